@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The captions that a language sets on the main window and the settings dialog, row by row in
+// the order they are applied. A row names its control by object name; the window's own name
+// ("Form2") stands for the window title.
+struct CaptionRow
+{
+    enum Window { MainWindow, SettingsDialog };
+    Window window;
+    const char *control;
+    QString english;
+    QString german;
+
+    const QString &text(const QString &languageCode) const;
+};
+
+// The table that the settings refresh applies.
+const QList<CaptionRow> &refreshCaptions();
+
+// The settings refresh puts the language code back into the settings list after this many rows
+// (after the menu, before the settings dialog).
+constexpr qsizetype RefreshCaptionsBeforeLanguageLine = 6;

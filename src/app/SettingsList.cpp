@@ -1,0 +1,109 @@
+#include "app/SettingsList.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <array>
+
+void SettingsList::replaceLine(qsizetype index, const QString &text)
+{
+    if (index >= 0 && index < m_lines.size())
+        m_lines[index] = text;
+}
+
+namespace SettingsFile {
+
+namespace {
+const std::array<QString, 8> headers = {
+    QStringLiteral("[VirtualDub Pfad]"),   QStringLiteral("[AviSynth Check]"),
+    QStringLiteral("[AutoStart VD]"),      QStringLiteral("[fps Parameter]"),
+    QStringLiteral("[Script Weitergabe]"), QStringLiteral("[Script Loeschen]"),
+    QStringLiteral("[Sprache]"),           QStringLiteral("[Verzeichnis AVS-Script]"),
+};
+} // namespace
+
+QString headerLine(qsizetype index)
+{
+    if (index < 0 || index >= SettingsLine::Count || index % 2 != 0)
+        return {};
+    return headers.at(std::size_t(index / 2));
+}
+
+QStringList completeLines(const QStringList &values)
+{
+    QStringList lines;
+    lines.reserve(SettingsLine::Count);
+    for (qsizetype i = 0; i < SettingsLine::Count / 2; ++i)
+        lines << headerLine(2 * i) << values.value(i);
+    return lines;
+}
+
+QStringList defaultLines()
+{
+    using namespace SettingsToken;
+    return completeLines({QString(), True, False, Pal, True, True, English, SameAsVideo});
+}
+
+QStringList parse(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+
+    QStringList lines;
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines << text.sliced(start, i - start);
+        if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines << text.sliced(start);
+    return lines;
+}
+
+QByteArray serialize(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return {};
+    const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    const bool fitsLatin1 = std::all_of(text.cbegin(), text.cend(),
+                                        [](QChar c) { return c.unicode() <= 0xff; });
+    return fitsLatin1 ? text.toLatin1() : text.toUtf8();
+}
+
+bool exists(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+std::optional<QStringList> load(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return parse(bytes);
+}
+
+QString save(const QString &path, const QStringList &lines)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(serialize(lines)) >= 0 && file.commit())
+        return {};
+    return QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString());
+}
+
+} // namespace SettingsFile

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The settings list: the lines of the settings file as last loaded, addressed by 0-based index.
+// Reading past the end gives an empty text and replacing past the end changes nothing; neither
+// is an error, because a short or damaged file must never stop the program.
+class SettingsList
+{
+public:
+    SettingsList() = default;
+    explicit SettingsList(QStringList lines) : m_lines(std::move(lines)) {}
+
+    QString line(qsizetype index) const { return m_lines.value(index); }
+    void replaceLine(qsizetype index, const QString &text);
+
+    const QStringList &lines() const { return m_lines; }
+    void setLines(QStringList lines) { m_lines = std::move(lines); }
+    qsizetype count() const { return m_lines.size(); }
+
+private:
+    QStringList m_lines;
+};
+
+// Value lines of the settings file. The even lines before them are bracketed headers that only
+// mark the place; nothing reads them.
+namespace SettingsLine {
+constexpr qsizetype VirtualDubPath = 1;
+constexpr qsizetype AviSynthCheck = 3;
+constexpr qsizetype AutoStart = 5;
+constexpr qsizetype FpsDefault = 7;
+constexpr qsizetype ScriptForward = 9;
+constexpr qsizetype ScriptDelete = 11;
+constexpr qsizetype LanguageSetting = 13;
+constexpr qsizetype ScriptTarget = 15;
+constexpr qsizetype Count = 16;
+} // namespace SettingsLine
+
+// The settings values that carry a meaning.
+namespace SettingsToken {
+inline const QString True = QStringLiteral("true");
+inline const QString False = QStringLiteral("false");
+inline const QString NoFrameRate = QStringLiteral("0");
+inline const QString Pal = QStringLiteral("25");
+inline const QString Ntsc = QStringLiteral("23.976");
+inline const QString German = QStringLiteral("deu");
+inline const QString English = QStringLiteral("eng");
+inline const QString SameAsVideo = QStringLiteral("same as video");
+inline const QString DriveC = QStringLiteral("C:\\");
+} // namespace SettingsToken
+
+// The settings file "Skriptlotse.ini": 16 lines, each ended by CR LF, 8-bit text.
+namespace SettingsFile {
+
+inline const QString FileName = QStringLiteral("Skriptlotse.ini");
+
+// The fixed header line in front of each value line (index 0, 2, ... 14).
+QString headerLine(qsizetype index);
+
+// The 16 lines of the file that a first start writes.
+QStringList defaultLines();
+
+// The 16 lines of a complete file with the given values; index i of `values` is value line
+// 2 * i + 1.
+QStringList completeLines(const QStringList &values);
+
+// File bytes to lines: CR LF, a lone CR and a lone LF each end a line (so LF CR ends two); a last
+// line without an end is still a line. Nothing else is touched. Text that is valid UTF-8 is read
+// as such, anything else as Latin-1, so that every byte survives.
+QStringList parse(const QByteArray &bytes);
+
+// Lines to file bytes, each line followed by CR LF. Latin-1 when every character fits, else
+// UTF-8, so that no character of a path is lost.
+QByteArray serialize(const QStringList &lines);
+
+// True when a file (not a directory) exists at `path`.
+bool exists(const QString &path);
+
+// Reads the file; nothing when it cannot be opened or read.
+std::optional<QStringList> load(const QString &path);
+
+// Writes the file atomically: a failed write leaves the previous file whole. On failure returns
+// the text for the error box, naming the file; on success an empty text.
+QString save(const QString &path, const QStringList &lines);
+
+} // namespace SettingsFile

@@ -1,0 +1,99 @@
+#include "platform/QtPlatform.h"
+
+#include "platform/SystemPaths.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+
+QString displayedMessageText(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    return shown;
+}
+
+QStringList qtNameFilters(const QString &filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts.at(i + 1).split(u';', Qt::SkipEmptyParts);
+        for (QString &pattern : patterns)
+            pattern = pattern.trimmed();
+        filters << QStringLiteral("%1 (%2)").arg(parts.at(i), patterns.join(u' '));
+    }
+    return filters;
+}
+
+void QtPlatform::messageBox(QWidget *owner, const QString &text, const QString &caption)
+{
+    QMessageBox box(QMessageBox::NoIcon, caption, displayedMessageText(text), QMessageBox::Ok,
+                    owner ? owner : QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void QtPlatform::errorBox(QWidget *owner, const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text,
+                    QMessageBox::Ok, owner ? owner : QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+std::optional<QString> QtPlatform::openFile(QWidget *owner, const QString &filter)
+{
+    QFileDialog dialog(owner);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(qtNameFilters(filter));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+bool QtPlatform::startProgram(const QString &program, const QString &argument,
+                              const QString &workingDirectory)
+{
+    const LaunchCommand command = launchCommand(program, argument);
+    return QProcess::startDetached(command.program, command.arguments, nativePath(workingDirectory));
+}
+
+void QtPlatform::openLink(const QUrl &url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+QString QtPlatform::systemDirectory() const
+{
+    return systemDirectoryPath();
+}
+
+bool QtPlatform::fileExists(const QString &path) const
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(nativePath(path));
+    return info.exists() && !info.isDir();
+}
+
+bool QtPlatform::deleteFile(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString native = nativePath(path);
+    if (QFileInfo(native).isDir())
+        return false;
+    return QFile::remove(native);
+}
+
+QString QtPlatform::nativePath(const QString &path) const
+{
+    return nativeFilePath(path);
+}

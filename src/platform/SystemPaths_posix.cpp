@@ -1,0 +1,96 @@
+#include "platform/SystemPaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+// Here "Windows" is the Wine prefix: $WINEPREFIX, else ~/.wine.
+
+namespace {
+
+QString winePrefix()
+{
+    const QString configured = qEnvironmentVariable("WINEPREFIX");
+    return QDir::cleanPath(configured.isEmpty() ? QDir::homePath() + QStringLiteral("/.wine")
+                                                : configured);
+}
+
+// "C:\x", "c:/x" or "C:": the drive letter and the rest, with forward slashes.
+bool splitDrivePath(const QString &path, QChar &drive, QString &rest)
+{
+    static const QRegularExpression drivePath(QStringLiteral(R"(^([A-Za-z]):([\\/].*)?$)"));
+    const QRegularExpressionMatch match = drivePath.match(path);
+    if (!match.hasMatch())
+        return false;
+    drive = match.captured(1).at(0).toLower();
+    rest = match.captured(2);
+    rest.replace(u'\\', u'/');
+    return true;
+}
+
+bool isExeName(const QString &program)
+{
+    return program.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+LaunchCommand launchCommand(const QString &program, const QString &scriptPath)
+{
+    if (isExeName(program))
+        return {QStringLiteral("wine"), {nativeFilePath(program), windowsFormPath(scriptPath)}};
+    return {nativeFilePath(program), {scriptPath}};
+}
+
+QString systemDirectoryPath()
+{
+    return winePrefix() + QStringLiteral("/drive_c/windows/system32");
+}
+
+bool hasAviSynthLibrary(const QString &directory)
+{
+    // Installers write the name in various letter cases; 32-bit libraries of a 64-bit prefix
+    // live in syswow64.
+    const QDir system(nativeFilePath(directory));
+    for (const QDir &dir : {system, QDir(system.filePath(QStringLiteral("../syswow64")))}) {
+        const QStringList all = dir.entryList(QDir::Files | QDir::Hidden);
+        for (const QString &name : all)
+            if (name.compare(QStringLiteral("avisynth.dll"), Qt::CaseInsensitive) == 0)
+                return true;
+    }
+    return false;
+}
+
+QString nativeFilePath(const QString &path)
+{
+    QChar drive;
+    QString rest;
+    if (!splitDrivePath(path, drive, rest))
+        return path;
+    return winePrefix() + QStringLiteral("/dosdevices/") + drive + u':' + rest;
+}
+
+QString windowsFormPath(const QString &path)
+{
+    QChar drive;
+    QString rest;
+    if (splitDrivePath(path, drive, rest))
+        return path;
+    if (!path.startsWith(u'/'))
+        return QString(path).replace(u'/', u'\\');
+    const QString driveC = winePrefix() + QStringLiteral("/drive_c");
+    QString windows;
+    if (path == driveC || path.startsWith(driveC + u'/'))
+        windows = QStringLiteral("C:") + path.mid(driveC.size());
+    else
+        windows = QStringLiteral("Z:") + path;
+    windows.replace(u'/', u'\\');
+    if (windows.size() == 2)
+        windows += u'\\';
+    return windows;
+}
+
+QString pathSeparators()
+{
+    return QStringLiteral("/");
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/QtPlatform.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+// A desktop that never blocks: message boxes, error boxes and links are recorded, file dialogs
+// answer from a queue (cancel when it is empty), program starts are recorded and answered with
+// `startSucceeds`. File operations are the real ones. Installs itself while it lives.
+class RecordingPlatform : public QtPlatform
+{
+public:
+    struct Message
+    {
+        QString text;
+        QString caption;
+    };
+    struct Start
+    {
+        QString program;
+        QString argument;
+        QString workingDirectory;
+    };
+
+    RecordingPlatform();
+    ~RecordingPlatform() override;
+
+    void messageBox(QWidget *owner, const QString &text, const QString &caption) override;
+    void errorBox(QWidget *owner, const QString &text) override;
+    std::optional<QString> openFile(QWidget *owner, const QString &filter) override;
+    bool startProgram(const QString &program, const QString &argument,
+                      const QString &workingDirectory) override;
+    void openLink(const QUrl &url) override;
+
+    // Answers for the next file dialogs; std::nullopt is a cancel.
+    QQueue<std::optional<QString>> openFileAnswers;
+    bool startSucceeds = true;
+
+    QList<Message> messages;
+    QStringList errors;
+    QStringList openFileFilters;
+    QList<Start> starts;
+    QList<QUrl> links;
+};
