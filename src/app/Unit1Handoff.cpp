@@ -2,12 +2,40 @@
 #include "app/Unit1.h"
 
 #include "app/FrameRateChoice.h"
+#include "app/Handoff.h"
+#include "platform/Platform.h"
+#include "platform/SystemPaths.h"
 
 #include <QApplication>
 
+namespace {
+
+void showHandoffMessage(QWidget *owner, HandoffMessage message, const QString &languageCode,
+                        const QString &scriptPath = {})
+{
+    if (const std::optional<MessageBoxText> box = handoffMessage(message, languageCode, scriptPath))
+        platform().messageBox(owner, box->text, box->caption);
+}
+
+} // namespace
+
 void TForm1::SpeedButton1Click()
 {
-    // Filled in with the video choice.
+    if (Memo1.line(SettingsLine::ScriptDelete) == SettingsToken::True
+        && platform().fileExists(ScriptPath))
+        platform().deleteFile(ScriptPath);
+
+    Edit1->clear();
+    if (const std::optional<QString> chosen = platform().openFile(this, OpenDialog1Filter)) {
+        Edit1->setText(*chosen);
+        const ScriptName name = scriptNameForVideo(*chosen, pathSeparators());
+        ScriptBaseName = name.baseName;
+        ScriptDir = name.directory;
+    }
+
+    // A cancelled choice hands off all the same; the hand-off then finds no video.
+    if (Memo1.line(SettingsLine::AutoStart) == SettingsToken::True)
+        SpeedButton2->click();
 }
 
 void TForm1::RadioButton1Click()
@@ -24,7 +52,56 @@ void TForm1::Edit1Change()
 
 void TForm1::SpeedButton2Click()
 {
-    // Filled in with the hand-off.
+    // A missing AviSynth is only a warning; the hand-off goes on.
+    if (Memo1.line(SettingsLine::AviSynthCheck) == SettingsToken::True
+        && !hasAviSynthLibrary(platform().systemDirectory()))
+        showHandoffMessage(this, HandoffMessage::AviSynthMissing, LanguageCode);
+
+    const QString forward = Memo1.line(SettingsLine::ScriptForward);
+    const QString virtualDub = Memo1.line(SettingsLine::VirtualDubPath);
+    if (forward == SettingsToken::True && !platform().fileExists(virtualDub)) {
+        showHandoffMessage(this, HandoffMessage::VirtualDubMissing, LanguageCode);
+        return;
+    }
+
+    const QString video = Edit1->text();
+    if (!platform().fileExists(video)) {
+        showHandoffMessage(this, HandoffMessage::VideoMissing, LanguageCode);
+        return;
+    }
+    if (!fitsIntoScriptString(video)) {
+        showHandoffMessage(this, HandoffMessage::QuoteInVideoPath, LanguageCode);
+        return;
+    }
+
+    FrameRate rate = FrameRate::None;
+    if (RadioButton1->isChecked())
+        rate = FrameRate::NoRate;
+    if (RadioButton2->isChecked())
+        rate = FrameRate::Pal;
+    if (RadioButton3->isChecked())
+        rate = FrameRate::Ntsc;
+    if (RadioButton4->isChecked())
+        rate = FrameRate::Free;
+    // AviSynth reads the video path, under Wine too, so it gets the path in Windows form.
+    const QString line = scriptLine(rate, windowsFormPath(video), Edit2->text());
+
+    ScriptBaseName.replace(u' ', u'_');
+    const QString target = Memo1.line(SettingsLine::ScriptTarget);
+    if (target != SettingsToken::SameAsVideo)
+        ScriptDir = target;
+    ScriptPath = ScriptDir + ScriptBaseName + QStringLiteral(".avs");
+
+    const QString error = saveScript(platform().nativePath(ScriptPath), line, ScriptPath);
+    if (!error.isEmpty()) {
+        platform().errorBox(this, error);
+        return;
+    }
+
+    if (forward == SettingsToken::False)
+        showHandoffMessage(this, HandoffMessage::ScriptWritten, LanguageCode, ScriptPath);
+    if (forward == SettingsToken::True && !platform().startProgram(virtualDub, ScriptPath, StartDir))
+        platform().errorBox(this, startFailureText(virtualDub));
 }
 
 void TForm1::Beenden1Click()
@@ -34,5 +111,10 @@ void TForm1::Beenden1Click()
 
 void TForm1::FormClose()
 {
-    // Filled in with the script clean-up.
+    // The script note promised to keep the script when VirtualDub was not to be started.
+    if (Memo1.line(SettingsLine::ScriptDelete) != SettingsToken::True)
+        return;
+    if (Memo1.line(SettingsLine::ScriptForward) == SettingsToken::False)
+        return;
+    platform().deleteFile(ScriptPath);
 }

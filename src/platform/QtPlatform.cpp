@@ -8,7 +8,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QProcess>
 
 QString displayedMessageText(const QString &text)
 {
@@ -61,8 +60,7 @@ std::optional<QString> QtPlatform::openFile(QWidget *owner, const QString &filte
 bool QtPlatform::startProgram(const QString &program, const QString &argument,
                               const QString &workingDirectory)
 {
-    const LaunchCommand command = launchCommand(program, argument);
-    return QProcess::startDetached(command.program, command.arguments, nativePath(workingDirectory));
+    return startDetachedProgram(program, argument, workingDirectory);
 }
 
 void QtPlatform::openLink(const QUrl &url)

@@ -6,13 +6,12 @@
 // What differs between Windows and a system where VirtualDub and AviSynth run under Wine.
 // One implementation per operating system: SystemPaths_windows.cpp, SystemPaths_posix.cpp.
 
-// The program and arguments that start `program` with `scriptPath` as its one argument.
-struct LaunchCommand
-{
-    QString program;
-    QStringList arguments;
-};
-LaunchCommand launchCommand(const QString &program, const QString &scriptPath);
+// Starts `program` detached with `scriptPath` as its one argument and `workingDirectory` as its
+// working directory; false when it could not be started. All three are in the program's own path
+// form. Under Wine a program whose name ends in ".exe" is started through `wine`, and is given
+// the script path in Windows form.
+bool startDetachedProgram(const QString &program, const QString &scriptPath,
+                          const QString &workingDirectory);
 
 // The Windows system directory, where AviSynth's library is looked for.
 QString systemDirectoryPath();

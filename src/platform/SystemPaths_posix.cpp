@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 
 // Here "Windows" is the Wine prefix: $WINEPREFIX, else ~/.wine.
@@ -35,11 +36,22 @@ bool isExeName(const QString &program)
 
 } // namespace
 
-LaunchCommand launchCommand(const QString &program, const QString &scriptPath)
+bool startDetachedProgram(const QString &program, const QString &scriptPath,
+                          const QString &workingDirectory)
 {
-    if (isExeName(program))
-        return {QStringLiteral("wine"), {nativeFilePath(program), windowsFormPath(scriptPath)}};
-    return {nativeFilePath(program), {scriptPath}};
+    // The file that was found is the one that starts: a relative name is taken from the current
+    // directory, as the existence test took it, not looked up on PATH.
+    const QString file = QFileInfo(nativeFilePath(program)).absoluteFilePath();
+    QProcess process;
+    if (isExeName(program)) {
+        process.setProgram(QStringLiteral("wine"));
+        process.setArguments({file, windowsFormPath(scriptPath)});
+    } else {
+        process.setProgram(file);
+        process.setArguments({nativeFilePath(scriptPath)});
+    }
+    process.setWorkingDirectory(nativeFilePath(workingDirectory));
+    return process.startDetached();
 }
 
 QString systemDirectoryPath()

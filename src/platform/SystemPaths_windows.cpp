@@ -4,11 +4,24 @@
 #include <QFileInfo>
 
 #include <windows.h>
+#include <shellapi.h>
 
-LaunchCommand launchCommand(const QString &program, const QString &scriptPath)
+namespace {
+LPCWSTR wide(const QString &text)
 {
-    // QProcess quotes an argument with spaces, so the script path reaches VirtualDub whole.
-    return {program, {scriptPath}};
+    return reinterpret_cast<LPCWSTR>(text.utf16());
+}
+} // namespace
+
+bool startDetachedProgram(const QString &program, const QString &scriptPath,
+                          const QString &workingDirectory)
+{
+    // Quoted, so that VirtualDub's command line takes the path whole, spaces and all. A Windows
+    // path cannot contain a double quote itself.
+    const QString parameters = u'"' + scriptPath + u'"';
+    const HINSTANCE result = ShellExecuteW(nullptr, L"open", wide(program), wide(parameters),
+                                           wide(workingDirectory), SW_SHOW);
+    return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
 QString systemDirectoryPath()

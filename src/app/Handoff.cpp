@@ -1,0 +1,154 @@
+#include "app/Handoff.h"
+
+#include "app/SettingsList.h"
+
+#include <QSaveFile>
+
+#include <array>
+
+ScriptName scriptNameForVideo(const QString &videoPath, const QString &separators)
+{
+    const QChar directorySeparator = separators.front();
+    const qsizetype last = [&] {
+        for (qsizetype i = videoPath.size() - 1; i >= 0; --i)
+            if (separators.contains(videoPath.at(i)))
+                return i;
+        return qsizetype(-1);
+    }();
+
+    // The directory keeps the separator it ends in only where that separator is all there is
+    // of it: the root ("D:\", "/") or the drive's end ("D:").
+    qsizetype directoryLength = last + 1;
+    if (last > 0 && videoPath.at(last) == directorySeparator
+        && !separators.contains(videoPath.at(last - 1)))
+        directoryLength = last;
+
+    const QString fileName = videoPath.mid(last + 1);
+    return {fileName.left(qMax<qsizetype>(0, fileName.size() - 4)),
+            videoPath.left(directoryLength) + directorySeparator};
+}
+
+QString scriptLine(FrameRate rate, const QString &videoPath, const QString &freeRate)
+{
+    const QString opening = QStringLiteral("DirectShowSource(\"") + videoPath + u'"';
+    switch (rate) {
+    case FrameRate::None:
+        return {};
+    case FrameRate::NoRate:
+        return opening + u')';
+    case FrameRate::Pal:
+        return opening + QStringLiteral(", fps=25)");
+    case FrameRate::Ntsc:
+        return opening + QStringLiteral(", fps=23.976)");
+    case FrameRate::Free:
+        return opening + QStringLiteral(", fps=") + freeRate + u')';
+    }
+    return {};
+}
+
+bool fitsIntoScriptString(const QString &videoPath)
+{
+    return !videoPath.contains(u'"');
+}
+
+QString saveScript(const QString &filePath, const QString &line, const QString &shownPath)
+{
+    QSaveFile file(filePath);
+    if (file.open(QIODevice::WriteOnly) && file.write(SettingsFile::serialize({line})) >= 0
+        && file.commit())
+        return {};
+    return QStringLiteral("Cannot create file \"%1\". %2").arg(shownPath, file.errorString());
+}
+
+QString startFailureText(const QString &program)
+{
+    return QStringLiteral("Cannot start \"%1\".").arg(program);
+}
+
+namespace {
+
+// Where a message goes when the language is neither German nor English.
+enum class OtherLanguage { EmptyBox, NoBox };
+
+struct MessageRow
+{
+    HandoffMessage message;
+    QString germanCaption;
+    QString germanText;
+    QString englishCaption;
+    QString englishText;
+    OtherLanguage otherLanguage;
+    QString otherCaption;
+};
+
+const QString Paragraph = QStringLiteral("\n\r\n\r");
+
+// "%1" in a text stands for the script's path.
+const std::array<MessageRow, 5> &messageTable()
+{
+    static const std::array<MessageRow, 5> rows = {{
+        {HandoffMessage::AviSynthMissing,
+         QStringLiteral("Error!"),
+         QStringLiteral("   AviSynth konnte nicht gefunden werden, bitte Installieren!") + Paragraph
+             + QString(34, u' ') + AviSynthAddress + Paragraph
+             + QStringLiteral("Diese Prüfung kann unter \"Einstellungen\" abgeschaltet werden."),
+         QStringLiteral("Error!"),
+         QString(12, u' ') + QStringLiteral("Could not found AviSynth, pleas Install!")
+             + QString(9, u' ') + Paragraph + QString(29, u' ') + AviSynthAddress + Paragraph
+             + QString(12, u' ') + QStringLiteral("You can disable this check in \"Settings\"."),
+         OtherLanguage::EmptyBox, QStringLiteral("Error!")},
+        {HandoffMessage::VirtualDubMissing,
+         QStringLiteral("Hinweis!"),
+         QStringLiteral("Bitte Pfad zu VirtualDub, unter Extras-Einstellungen angeben!"),
+         QStringLiteral("Note!"),
+         QStringLiteral("Pleas indicate VirtualDub location, in Extras-Settings!"),
+         OtherLanguage::NoBox, {}},
+        {HandoffMessage::VideoMissing,
+         QStringLiteral("Hinweis!"),
+         QStringLiteral("Video-Datei konnte nicht gefunden werden!"),
+         QStringLiteral("Note!"),
+         QStringLiteral("Could not found video file!"),
+         OtherLanguage::NoBox, {}},
+        {HandoffMessage::QuoteInVideoPath,
+         QStringLiteral("Hinweis!"),
+         QStringLiteral("Der Pfad der Video-Datei enthält ein Anführungszeichen (\") und kann "
+                        "nicht in ein AVS-Script geschrieben werden!"),
+         QStringLiteral("Note!"),
+         QStringLiteral("The video file's path contains a double quote (\") and cannot be "
+                        "written into an AVS script!"),
+         OtherLanguage::NoBox, {}},
+        {HandoffMessage::ScriptWritten,
+         QStringLiteral("Note!"),
+         QStringLiteral("Folgendes AVS-Script wurde erzeugt:") + Paragraph + QStringLiteral("%1")
+             + Paragraph
+             + QStringLiteral("Dieses Script wird nicht beim Beenden von Scriptlotse gelöscht!"),
+         QStringLiteral("Note!"),
+         QStringLiteral("Following AVS-Script has ben created:") + Paragraph
+             + QStringLiteral("%1") + Paragraph
+             + QStringLiteral("This script will not be deleted after closing Scriptlotse!"),
+         OtherLanguage::EmptyBox, QStringLiteral("Note!")},
+    }};
+    return rows;
+}
+
+} // namespace
+
+std::optional<MessageBoxText> handoffMessage(HandoffMessage message, const QString &languageCode,
+                                             const QString &scriptPath)
+{
+    for (const MessageRow &row : messageTable()) {
+        if (row.message != message)
+            continue;
+        const auto withPath = [&](const QString &text) {
+            return text.contains(QStringLiteral("%1")) ? text.arg(scriptPath) : text;
+        };
+        if (languageCode == SettingsToken::German)
+            return MessageBoxText{withPath(row.germanText), row.germanCaption};
+        if (languageCode == SettingsToken::English)
+            return MessageBoxText{withPath(row.englishText), row.englishCaption};
+        if (row.otherLanguage == OtherLanguage::EmptyBox)
+            return MessageBoxText{QString(), row.otherCaption};
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
