@@ -1,5 +1,5 @@
 #include "about/Unit3.h"
-#include "app/Fonts.h"
+#include "app/Startup.h"
 #include "app/Unit1.h"
 #include "settings/Unit2.h"
 
@@ -8,8 +8,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Scriptlotse"));
-    registerDesignFonts();
+    prepareApplication();
 
     // All three windows exist before the main window is first shown: its first refresh already
     // writes captions into the settings dialog.

@@ -1,5 +1,7 @@
 #include "AppUnderTest.h"
 
+#include "app/Startup.h"
+
 #include <QFile>
 #include <QTest>
 
@@ -10,6 +12,7 @@ AppUnderTest::AppUnderTest(const std::optional<QByteArray> &settingsFile)
     if (settingsFile)
         writeSettings(*settingsFile);
     QDir::setCurrent(dir.path());
+    prepareApplication();
     Form1 = std::make_unique<TForm1>();
     Form2 = new TForm2(Form1.get());
     Form3 = new TForm3(Form1.get());

@@ -1,0 +1,306 @@
+// The main window as designed: controls, fonts, tab order, menu, pictures, window frame, and the
+// two menu commands that open the other windows.
+#include "AppUnderTest.h"
+#include "app/Pictures.h"
+#include "platform/QtPlatform.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QStyleOptionButton>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void controlsSitWhereDesigned_data();
+    void controlsSitWhereDesigned();
+    void captionsFitTheirDesignedWidths();
+    void tabOrderFollowsTheDesign();
+    void frameRateButtonsFormOneGroup();
+    void windowIsFixedWithMinimiseOnly();
+    void menuTreeAsDesigned();
+    void videoFilterListsTwoEntries();
+    void buttonPicturesHaveATransparentCorner_data();
+    void buttonPicturesHaveATransparentCorner();
+    void programIconHasThreeSizes();
+    void startDirAndSettingsPathAreFixedAtCreation();
+    void menuCommandsOpenTheirWindowsModally_data();
+    void menuCommandsOpenTheirWindowsModally();
+    void messageTextsShowEachLineBreakPairOnce();
+};
+
+void MainWindowTest::controlsSitWhereDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("shown");
+
+    const QString client = QStringLiteral("ClientArea");
+    QTest::newRow("SpeedButton2") << "SpeedButton2" << client << QRect(312, 68, 65, 25) << "" << 11 << false << true;
+    QTest::newRow("GroupBox1") << "GroupBox1" << client << QRect(8, 8, 369, 56) << " Video-Datei " << 11 << true << true;
+    QTest::newRow("SpeedButton1") << "SpeedButton1" << "GroupBox1" << QRect(320, 20, 41, 21) << "" << 11 << true << true;
+    QTest::newRow("Edit1") << "Edit1" << "GroupBox1" << QRect(8, 20, 305, 21) << "" << 11 << false << true;
+    QTest::newRow("RadioButton2") << "RadioButton2" << client << QRect(129, 73, 41, 17) << "PAL" << 9 << false << true;
+    QTest::newRow("RadioButton3") << "RadioButton3" << client << QRect(171, 73, 49, 17) << "NTSC" << 9 << false << true;
+    QTest::newRow("RadioButton4") << "RadioButton4" << client << QRect(218, 73, 45, 17) << "Frei" << 9 << false << true;
+    QTest::newRow("Edit2") << "Edit2" << client << QRect(264, 72, 33, 19) << "Edit2" << 9 << false << true;
+    QTest::newRow("RadioButton1") << "RadioButton1" << client << QRect(8, 73, 121, 17) << "Ohne fps Parameter" << 9 << false << true;
+    QTest::newRow("Button3") << "Button3" << client << QRect(88, 120, 161, 33) << "Code für Aktualisierung" << 11 << false << false;
+    QTest::newRow("Button4") << "Button4" << client << QRect(272, 120, 81, 33) << "Aktualisieren" << 11 << false << false;
+}
+
+void MainWindowTest::controlsSitWhereDesigned()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, shown);
+
+    AppUnderTest app;
+    app.Form1->show();
+    auto *control = app.Form1->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(control->isVisible(), shown);
+    QCOMPARE(control->font().pixelSize(), pixelSize);
+    QCOMPARE(control->font().bold(), bold);
+    QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Tahoma"));
+    QString shownText;
+    if (auto *box = qobject_cast<QGroupBox *>(control))
+        shownText = box->title();
+    else if (auto *button = qobject_cast<QAbstractButton *>(control))
+        shownText = button->text();
+    else if (auto *edit = qobject_cast<QLineEdit *>(control))
+        shownText = edit->text();
+    QCOMPARE(shownText, text);
+    // The hidden carriers stay hidden whatever happens to the window.
+    app.Form1->showMinimized();
+    app.Form1->showNormal();
+    QCOMPARE(control->isVisible(), shown);
+}
+
+void MainWindowTest::captionsFitTheirDesignedWidths()
+{
+    AppUnderTest app;
+    app.Form1->show();
+    for (const auto &language : {QStringLiteral("deu"), QStringLiteral("eng")}) {
+        QStringList lines = SettingsFile::defaultLines();
+        lines[SettingsLine::LanguageSetting] = language;
+        app.writeSettings(settingsBytes(lines));
+        app.Form1->Button3Click();
+        // Both windows: the settings dialog is a child of the main window.
+        for (QAbstractButton *button : app.Form1->findChildren<QAbstractButton *>()) {
+            if (!qobject_cast<QRadioButton *>(button) && !qobject_cast<QCheckBox *>(button))
+                continue;
+            // The caption is drawn whole in the room the style leaves after the indicator.
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QStyle::SubElement contents = qobject_cast<QRadioButton *>(button)
+                                                    ? QStyle::SE_RadioButtonContents
+                                                    : QStyle::SE_CheckBoxContents;
+            const int room = button->style()->subElementRect(contents, &option, button).width();
+            const int needed = button->fontMetrics().horizontalAdvance(button->text());
+            QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 \"%2\": %3 > %4")
+                                                    .arg(button->objectName(), button->text())
+                                                    .arg(needed)
+                                                    .arg(room)));
+        }
+    }
+}
+
+void MainWindowTest::tabOrderFollowsTheDesign()
+{
+    AppUnderTest app;
+    app.Form1->Button3Click();
+    app.Form1->RadioButton2->setChecked(false);
+    QStringList order;
+    QWidget *widget = app.Form1->Edit1;
+    for (int i = 0; i < 6; ++i) {
+        order << widget->objectName();
+        widget = widget->nextInFocusChain();
+        while (widget->focusPolicy() == Qt::NoFocus || !widget->isVisibleTo(app.Form1.get())
+               || widget->isWindow())
+            widget = widget->nextInFocusChain();
+    }
+    QCOMPARE(order, (QStringList{"Edit1", "RadioButton2", "RadioButton3", "RadioButton4", "Edit2",
+                                 "RadioButton1"}));
+    QCOMPARE(app.Form1->SpeedButton1->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(app.Form1->SpeedButton2->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(app.Form1->SpeedButton1->toolTip(), QStringLiteral("Videodatei öffnen"));
+    QCOMPARE(app.Form1->SpeedButton2->toolTip(), QStringLiteral("Datei an VirtualDub übergeben"));
+}
+
+void MainWindowTest::frameRateButtonsFormOneGroup()
+{
+    AppUnderTest app;
+    app.Form1->show();
+    QTest::mouseClick(app.Form1->RadioButton3, Qt::LeftButton);
+    QTest::mouseClick(app.Form1->RadioButton1, Qt::LeftButton);
+    const QList<QRadioButton *> buttons{app.Form1->RadioButton1, app.Form1->RadioButton2,
+                                        app.Form1->RadioButton3, app.Form1->RadioButton4};
+    QCOMPARE(std::count_if(buttons.cbegin(), buttons.cend(),
+                           [](const QRadioButton *b) { return b->isChecked(); }),
+             1);
+    QVERIFY(app.Form1->RadioButton1->isChecked());
+}
+
+void MainWindowTest::windowIsFixedWithMinimiseOnly()
+{
+    AppUnderTest app;
+    app.Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(app.Form1.get()));
+    QCOMPARE(app.Form1->centralWidget()->size(), QSize(385, 97));
+    QCOMPARE(app.Form1->centralWidget()->y(), app.Form1->menuBar()->height());
+    QCOMPARE(app.Form1->minimumSize(), app.Form1->maximumSize());
+    const Qt::WindowFlags flags = app.Form1->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QCOMPARE(app.Form1->windowTitle(), QStringLiteral("Scriptlotse"));
+    QCOMPARE(app.Form1->font().pixelSize(), 11);
+    // Centred on the desktop when first shown.
+    const QRect desktop = app.Form1->screen()->availableGeometry();
+    QVERIFY(qAbs(app.Form1->frameGeometry().center().x() - desktop.center().x()) <= 1);
+    QVERIFY(qAbs(app.Form1->frameGeometry().center().y() - desktop.center().y()) <= 1);
+    QVERIFY(QApplication::focusWidget() == app.Form1->Edit1);
+}
+
+void MainWindowTest::menuTreeAsDesigned()
+{
+    AppUnderTest app;
+    QStringList tree;
+    for (QAction *top : app.Form1->menuBar()->actions()) {
+        tree << top->text();
+        for (QAction *item : top->menu()->actions()) {
+            tree << QStringLiteral("  ") + item->text();
+            QVERIFY(item->shortcut().isEmpty());
+        }
+    }
+    QCOMPARE(tree, (QStringList{"Datei", "  Beenden", "Language", "  Deutsch", "  English",
+                                "Extras", "  Einstellungen", "Hilfe", "  Über..."}));
+}
+
+void MainWindowTest::videoFilterListsTwoEntries()
+{
+    AppUnderTest app;
+    QCOMPARE(app.Form1->OpenDialog1Filter,
+             QStringLiteral("Common video formats|*.asf; *.avi; *.mpg; *.mpeg; *.mpv; *.mp4; "
+                            "*.dvx; *.wmv|All|*.*"));
+    QCOMPARE(qtNameFilters(app.Form1->OpenDialog1Filter),
+             (QStringList{"Common video formats (*.asf *.avi *.mpg *.mpeg *.mpv *.mp4 *.dvx *.wmv)",
+                          "All (*.*)"}));
+}
+
+void MainWindowTest::buttonPicturesHaveATransparentCorner_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("background");
+    QTest::newRow("hand-off") << ":/pictures/handoff.bmp" << QSize(56, 18) << QColor(0, 255, 0);
+    QTest::newRow("open") << ":/pictures/open.bmp" << QSize(23, 20) << QColor(255, 255, 255);
+}
+
+void MainWindowTest::buttonPicturesHaveATransparentCorner()
+{
+    QFETCH(QString, resource);
+    QFETCH(QSize, size);
+    QFETCH(QColor, background);
+
+    const QImage picture(resource);
+    QCOMPARE(picture.size(), size);
+    QCOMPARE(picture.depth() >= 24 || picture.format() == QImage::Format_RGB32, true);
+    QCOMPARE(QColor(picture.pixel(0, size.height() - 1)), background);
+
+    const QImage glyph = glyphWithTransparentCorner(picture).toImage();
+    int transparent = 0;
+    int opaque = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const bool isBackground = QColor(picture.pixel(x, y)) == background;
+            QCOMPARE(qAlpha(glyph.pixel(x, y)) == 0, isBackground);
+            (isBackground ? transparent : opaque)++;
+        }
+    }
+    QVERIFY(transparent > 0);
+    QVERIFY(opaque > 20);
+}
+
+void MainWindowTest::programIconHasThreeSizes()
+{
+    AppUnderTest app;
+    const QList<QSize> sizes = app.Form1->windowIcon().availableSizes();
+    QCOMPARE(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+    const QImage small = app.Form1->windowIcon().pixmap(16, 16).toImage();
+    QCOMPARE(qAlpha(small.pixel(0, 15)), 0);
+}
+
+void MainWindowTest::startDirAndSettingsPathAreFixedAtCreation()
+{
+    AppUnderTest app;
+    const QString start = QDir::toNativeSeparators(app.dir.path());
+    QCOMPARE(app.Form1->StartDir, start);
+    QCOMPARE(app.Form1->SettingsPath, start + QDir::separator() + "Skriptlotse.ini");
+    QCOMPARE(app.Form1->Edit3->text(), app.Form1->SettingsPath);
+    QVERIFY(app.Form1->ScriptDir.isEmpty() && app.Form1->ScriptBaseName.isEmpty()
+            && app.Form1->ScriptPath.isEmpty() && app.Form1->LanguageCode.isEmpty());
+    QCOMPARE(app.Form1->Memo1.lines(), QStringList{"Memo1"});
+    // Creating the window touches no file.
+    QVERIFY(QDir(app.dir.path()).isEmpty());
+
+    // A later change of the current directory does not move the settings file.
+    QTemporaryDir elsewhere;
+    QDir::setCurrent(elsewhere.path());
+    app.Form1->Button3Click();
+    QCOMPARE(app.settingsBytes(), defaultSettingsBytes());
+    QVERIFY(QDir(elsewhere.path()).isEmpty());
+}
+
+void MainWindowTest::menuCommandsOpenTheirWindowsModally_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Extras > Einstellungen") << "Einstellungen2" << "Form2";
+    QTest::newRow("Hilfe > Über...") << "ber1" << "Form3";
+}
+
+void MainWindowTest::menuCommandsOpenTheirWindowsModally()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, window);
+
+    AppUnderTest app;
+    app.Form1->show();
+    QString seenModal;
+    QTimer::singleShot(0, app.Form1.get(), [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            seenModal = modal->objectName();
+            modal->close();
+        }
+    });
+    app.Form1->findChild<QAction *>(action)->trigger();
+    QCOMPARE(seenModal, window);
+    QVERIFY(!app.Form2->isVisible() && !app.Form3->isVisible());
+}
+
+void MainWindowTest::messageTextsShowEachLineBreakPairOnce()
+{
+    QCOMPARE(displayedMessageText(QStringLiteral("a\n\r\n\rb\n\rc")), QStringLiteral("a\n\nb\nc"));
+    QCOMPARE(displayedMessageText(QStringLiteral("   x  ")), QStringLiteral("   x  "));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

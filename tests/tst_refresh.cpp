@@ -1,0 +1,364 @@
+// The settings refresh: default file, load, frame rate, language captions, and what happens when
+// the file cannot be written or read.
+#include "AppUnderTest.h"
+#include "app/FrameRateChoice.h"
+
+#include <QApplication>
+#include <QLocalServer>
+#include <QTest>
+
+namespace {
+
+QStringList defaultLinesWith(qsizetype index, const QString &value)
+{
+    QStringList lines = SettingsFile::defaultLines();
+    lines[index] = value;
+    return lines;
+}
+
+QString checkedFrameRate(const TForm1 &form)
+{
+    QStringList checked;
+    for (const QRadioButton *button :
+         {form.RadioButton1, form.RadioButton2, form.RadioButton3, form.RadioButton4})
+        if (button->isChecked())
+            checked << button->objectName();
+    return checked.join(u',');
+}
+
+// The captions that a language leaves on both windows, as a user sees them.
+QStringList visibleCaptions(const AppUnderTest &app)
+{
+    const TForm1 &f1 = *app.Form1;
+    const TForm2 &f2 = *app.Form2;
+    return {f1.Einstellungen1->title(), f1.Beenden1->text(),       f1.Language1->title(),
+            f1.Einstellungen2->text(),  f1.Hilfe1->title(),        f1.ber1->text(),
+            f2.windowTitle(),           f2.GroupBox1->title(),     f2.GroupBox3->title(),
+            f2.RadioButton3->text(),    f2.RadioButton6->text(),   f2.RadioButton9->text(),
+            f2.GroupBox2->title(),      f2.GroupBox6->title(),     f2.CheckBox1->text(),
+            f2.CheckBox2->text(),       f2.CheckBox3->text(),      f2.Button1->text(),
+            f2.RadioButton1->text(),    f2.RadioButton2->text(),   f1.RadioButton1->text(),
+            f1.RadioButton4->text(),    f1.GroupBox1->title(),     f2.Button2->text()};
+}
+
+const QStringList EnglishCaptions = {
+    "File", "Exit", "Language", " Settings", "Help", "About...", " Settings",
+    " VirtualDub location ", " Default fps setting ", "No preference", "Other",
+    "Same as video directory", " Check for AviSynth ", " Target directory AVS-Script ",
+    "Script create/forward instantly", "Only create script, do not forward to VirtualDub",
+    "Do not delete AVS-script after closing Scriptlotse", "Apply", "Yes", "No",
+    "Without fps preference", "Other", " Video File ", "Cancel"};
+
+const QStringList GermanCaptions = {
+    "Datei", "Beenden", "Sprache", " Einstellungen", "Hilfe", "Über...", "Einstellungen",
+    " Pfad zu VirtualDub ", " Standardeinstellung für fps ", "Keine Angabe", "Frei",
+    "Gleich wie Videodatei", " Prüfen auf AviSynth ", " Zielverzeichnis AVS-Script ",
+    "Script sofort Erstellen/Übergeben", "Nur AVS-Script erzeugen, keine Weitergabe an VirtualDub",
+    "AVS-Script nach Beenden von Scriptlotse nicht löschen", "Übernehmen", "Ja", "Nein",
+    "Ohne fps Parameter", "Frei", " Video-Datei ", "Abbrechen"};
+
+const QStringList DesignedCaptions = {
+    "Datei", "Beenden", "Language", "Einstellungen", "Hilfe", "Über...", " Einstellungen",
+    " Pfad zu VirtualDub ", " Standardeinstellung  für  fps ", "Keine Angabe", "Frei",
+    "Gleich wie Videodatei", " Prüfen auf  AviSynth ", " Zielverzeichnis AVS-Script ",
+    "Script sofort Erstellen/Übergeben", "Nur AVS-Script erzeugen, keine Weitergabe an VirtualDub",
+    "AVS-Script nach beenden von Scriptlotse nicht löschen", "Übernehmen", "Ja", "Nein",
+    "Ohne fps Parameter", "Frei", " Video-Datei ", "Abbrechen"};
+
+// Everything the refresh may change, to show that a failed refresh changed nothing.
+struct Snapshot
+{
+    QStringList settings;
+    QString frameRate;
+    QString rateText;
+    bool rateEnabled;
+    QString languageCode;
+    QStringList captions;
+
+    explicit Snapshot(const AppUnderTest &app)
+        : settings(app.Form1->Memo1.lines()), frameRate(checkedFrameRate(*app.Form1)),
+          rateText(app.Form1->Edit2->text()), rateEnabled(app.Form1->Edit2->isEnabled()),
+          languageCode(app.Form1->LanguageCode), captions(visibleCaptions(app))
+    {
+    }
+    bool operator==(const Snapshot &) const = default;
+};
+
+} // namespace
+
+class RefreshTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstStartWritesAndAppliesTheDefaults();
+    void frameRateFollowsTheStoredDefault_data();
+    void frameRateFollowsTheStoredDefault();
+    void languageFollowsTheStoredCode_data();
+    void languageFollowsTheStoredCode();
+    void oddFilesLoadLineByLine_data();
+    void oddFilesLoadLineByLine();
+    void refreshTriggerReloadsTheFile();
+    void runningTwiceChangesNothing();
+    void unwritableDefaultFileShowsTheErrorAndChangesNothing_data();
+    void unwritableDefaultFileShowsTheErrorAndChangesNothing();
+    void nextRefreshTriesAgainAfterAWriteFailure();
+    void unreadableFileShowsTheGermanBoxAndKeepsTheList();
+    void runsOnFirstActivationOnly();
+};
+
+void RefreshTest::firstStartWritesAndAppliesTheDefaults()
+{
+    AppUnderTest app;
+    QCOMPARE(visibleCaptions(app), DesignedCaptions);
+    QCOMPARE(app.Form1->Edit3->text(), QDir::toNativeSeparators(app.settingsPath()));
+
+    app.Form1->Button3Click();
+
+    QCOMPARE(app.settingsBytes(), defaultSettingsBytes());
+    QCOMPARE(app.Form1->Memo1.lines(), SettingsFile::defaultLines());
+    QCOMPARE(checkedFrameRate(*app.Form1), QStringLiteral("RadioButton2"));
+    QCOMPARE(app.Form1->Edit2->text(), QStringLiteral("25"));
+    QVERIFY(!app.Form1->Edit2->isEnabled());
+    QCOMPARE(app.Form1->LanguageCode, QStringLiteral("eng"));
+    QCOMPARE(visibleCaptions(app), EnglishCaptions);
+    QVERIFY(app.desktop.messages.isEmpty());
+    QVERIFY(app.desktop.errors.isEmpty());
+}
+
+void RefreshTest::frameRateFollowsTheStoredDefault_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("rateText");
+    QTest::addColumn<bool>("rateEnabled");
+
+    QTest::newRow("PAL") << "25" << "RadioButton2" << "25" << false;
+    QTest::newRow("NTSC") << "23.976" << "RadioButton3" << "23.976" << false;
+    QTest::newRow("no frame rate") << "0" << "RadioButton1" << "0" << false;
+    QTest::newRow("free rate") << "29.97" << "RadioButton4" << "29.97" << true;
+    QTest::newRow("empty is a free rate") << "" << "RadioButton4" << "" << true;
+    QTest::newRow("text the key filter refuses") << "x,5 -1" << "RadioButton4" << "x,5 -1" << true;
+    QTest::newRow("token with a space") << "25 " << "RadioButton4" << "25 " << true;
+}
+
+void RefreshTest::frameRateFollowsTheStoredDefault()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, checked);
+    QFETCH(QString, rateText);
+    QFETCH(bool, rateEnabled);
+
+    AppUnderTest app(settingsBytes(defaultLinesWith(SettingsLine::FpsDefault, stored)));
+    // A choice the user made before must not survive the refresh.
+    app.Form1->RadioButton1->click();
+    app.Form1->Button3Click();
+
+    QCOMPARE(checkedFrameRate(*app.Form1), checked);
+    QCOMPARE(app.Form1->Edit2->text(), rateText);
+    QCOMPARE(app.Form1->Edit2->isEnabled(), rateEnabled);
+}
+
+void RefreshTest::languageFollowsTheStoredCode_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("languageCode");
+    QTest::addColumn<QStringList>("captions");
+
+    QTest::newRow("eng") << "eng" << "eng" << EnglishCaptions;
+    QTest::newRow("deu") << "deu" << "deu" << GermanCaptions;
+    QTest::newRow("other letter case") << "Eng" << "" << DesignedCaptions;
+    QTest::newRow("trailing space") << "deu " << "" << DesignedCaptions;
+    QTest::newRow("empty") << "" << "" << DesignedCaptions;
+}
+
+void RefreshTest::languageFollowsTheStoredCode()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, languageCode);
+    QFETCH(QStringList, captions);
+
+    AppUnderTest app(settingsBytes(defaultLinesWith(SettingsLine::LanguageSetting, stored)));
+    app.Form1->Button3Click();
+
+    QCOMPARE(app.Form1->LanguageCode, languageCode);
+    QCOMPARE(visibleCaptions(app), captions);
+    QCOMPARE(app.Form1->Memo1.line(SettingsLine::LanguageSetting), stored);
+    // Texts that no language touches.
+    QCOMPARE(app.Form1->windowTitle(), QStringLiteral("Scriptlotse"));
+    QCOMPARE(app.Form1->Extras1->title(), QStringLiteral("Extras"));
+    QCOMPARE(app.Form1->Deutsch1->text(), QStringLiteral("Deutsch"));
+    QCOMPARE(app.Form1->English1->text(), QStringLiteral("English"));
+    QCOMPARE(app.Form1->RadioButton2->text(), QStringLiteral("PAL"));
+    QCOMPARE(app.Form1->RadioButton3->text(), QStringLiteral("NTSC"));
+    QCOMPARE(app.Form1->SpeedButton2->toolTip(), QStringLiteral("Datei an VirtualDub übergeben"));
+    QCOMPARE(app.Form2->RadioButton7->text(), QStringLiteral("C:\\"));
+}
+
+void RefreshTest::oddFilesLoadLineByLine_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("rateText");
+    QTest::addColumn<QString>("languageCode");
+
+    const QByteArray crlf = defaultSettingsBytes();
+    QByteArray lf = crlf;
+    lf.replace("\r\n", "\n");
+    QByteArray cr = crlf;
+    cr.replace("\r\n", "\r");
+    // LF CR ends two lines, so the values move: line 7 then holds a header, line 13 a rate.
+    QByteArray lfcr = crlf;
+    lfcr.replace("\r\n", "\n\r");
+    QByteArray seventeen = settingsBytes(defaultLinesWith(SettingsLine::LanguageSetting, "deu"))
+                           + "extra line\r\n";
+    QByteArray headers = crlf;
+    headers.replace("[fps Parameter]", "[anything]").replace("[Sprache]", "[Language]");
+    QByteArray fewer = settingsBytes(SettingsFile::defaultLines().mid(0, 8));
+    QByteArray binary = crlf;
+    binary.replace("\r\n25\r\n", "\r\n2\xff\r\n").replace("[AutoStart VD]", QByteArray("[Auto\0Start]", 12));
+
+    QTest::newRow("lone LF") << lf << "RadioButton2" << "25" << "eng";
+    QTest::newRow("lone CR") << cr << "RadioButton2" << "25" << "eng";
+    QTest::newRow("LF CR") << lfcr << "RadioButton4" << "[AutoStart VD]" << "";
+    QTest::newRow("17 lines") << seventeen << "RadioButton2" << "25" << "deu";
+    QTest::newRow("altered headers") << headers << "RadioButton2" << "25" << "eng";
+    QTest::newRow("fewer than 16 lines") << fewer << "RadioButton2" << "25" << "";
+    QTest::newRow("0 bytes") << QByteArray() << "RadioButton4" << "" << "";
+    QTest::newRow("NUL and 0xFF") << binary << "RadioButton4" << QStringLiteral("2\u00ff") << "eng";
+}
+
+void RefreshTest::oddFilesLoadLineByLine()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, checked);
+    QFETCH(QString, rateText);
+    QFETCH(QString, languageCode);
+
+    AppUnderTest app(file);
+    app.Form1->Button3Click();
+
+    QCOMPARE(app.Form1->Memo1.lines(), SettingsFile::parse(file));
+    QCOMPARE(checkedFrameRate(*app.Form1), checked);
+    QCOMPARE(app.Form1->Edit2->text(), rateText);
+    QCOMPARE(app.Form1->LanguageCode, languageCode);
+    QVERIFY(app.desktop.messages.isEmpty());
+    QVERIFY(app.desktop.errors.isEmpty());
+    // The refresh only reads an existing file; it never rewrites it.
+    QCOMPARE(app.settingsBytes(), file);
+}
+
+void RefreshTest::refreshTriggerReloadsTheFile()
+{
+    AppUnderTest app;
+    app.Form1->Button3Click();
+    app.writeSettings(settingsBytes(defaultLinesWith(SettingsLine::LanguageSetting, "deu")));
+
+    app.Form1->Button4->click();
+
+    QCOMPARE(app.Form1->LanguageCode, QStringLiteral("deu"));
+    QCOMPARE(visibleCaptions(app), GermanCaptions);
+}
+
+void RefreshTest::runningTwiceChangesNothing()
+{
+    AppUnderTest app(settingsBytes(defaultLinesWith(SettingsLine::LanguageSetting, "deu")));
+    app.Form1->Button3Click();
+    const Snapshot once(app);
+    app.Form1->Button3Click();
+    QVERIFY(Snapshot(app) == once);
+    QCOMPARE(app.settingsBytes(), settingsBytes(defaultLinesWith(SettingsLine::LanguageSetting, "deu")));
+}
+
+void RefreshTest::unwritableDefaultFileShowsTheErrorAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("blocker");
+    QTest::newRow("directory named like the file") << QStringLiteral("directory");
+    QTest::newRow("start directory removed") << QStringLiteral("removed");
+}
+
+void RefreshTest::unwritableDefaultFileShowsTheErrorAndChangesNothing()
+{
+    QFETCH(QString, blocker);
+    AppUnderTest app;
+    if (blocker == "directory")
+        QVERIFY(QDir(app.dir.path()).mkdir("Skriptlotse.ini"));
+    else
+        QVERIFY(app.dir.remove());
+    const Snapshot before(app);
+
+    app.Form1->Button3Click();
+
+    QCOMPARE(app.desktop.errors.size(), 1);
+    QVERIFY2(app.desktop.errors.constFirst().contains(app.Form1->SettingsPath),
+             qPrintable(app.desktop.errors.constFirst()));
+    QVERIFY(app.desktop.messages.isEmpty());
+    QVERIFY(Snapshot(app) == before);
+    QCOMPARE(app.Form1->Memo1.lines(), QStringList{"Memo1"});
+    QCOMPARE(app.Form1->Edit2->text(), QStringLiteral("Edit2"));
+}
+
+void RefreshTest::nextRefreshTriesAgainAfterAWriteFailure()
+{
+    AppUnderTest app;
+    QVERIFY(QDir(app.dir.path()).mkdir("Skriptlotse.ini"));
+    app.Form1->Button3Click();
+    QCOMPARE(app.desktop.errors.size(), 1);
+
+    QVERIFY(QDir(app.dir.path()).rmdir("Skriptlotse.ini"));
+    app.Form1->Button4->click();
+
+    QCOMPARE(app.desktop.errors.size(), 1);
+    QCOMPARE(app.settingsBytes(), defaultSettingsBytes());
+    QCOMPARE(app.Form1->LanguageCode, QStringLiteral("eng"));
+}
+
+void RefreshTest::unreadableFileShowsTheGermanBoxAndKeepsTheList()
+{
+    AppUnderTest app(settingsBytes(defaultLinesWith(SettingsLine::FpsDefault, "23.976")));
+    app.Form1->Button3Click();
+    const Snapshot loaded(app);
+    QCOMPARE(app.Form1->LanguageCode, QStringLiteral("eng"));
+
+    // A socket in place of the file: it exists and is no directory, but cannot be opened, even
+    // by root.
+    QVERIFY(QFile::remove(app.settingsPath()));
+    QLocalServer socket;
+    QVERIFY2(socket.listen(app.settingsPath()), qPrintable(socket.errorString()));
+    app.Form1->Button4->click();
+
+    QCOMPARE(app.desktop.messages.size(), 1);
+    QCOMPARE(app.desktop.messages.constFirst().caption, QStringLiteral("Fehler!"));
+    QVERIFY(app.desktop.messages.constFirst().text.contains(QStringLiteral("Einstellungsdatei")));
+    QVERIFY(app.desktop.messages.constFirst().text.contains(app.Form1->SettingsPath));
+    QVERIFY(app.desktop.errors.isEmpty());
+    QVERIFY(Snapshot(app) == loaded);
+}
+
+void RefreshTest::runsOnFirstActivationOnly()
+{
+    AppUnderTest app;
+    app.Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(app.Form1.get()));
+    QTRY_COMPARE(app.settingsBytes(), defaultSettingsBytes());
+    QTRY_COMPARE(app.Form1->LanguageCode, QStringLiteral("eng"));
+
+    // The user picks another rate; the file changes behind the program's back. Coming back
+    // from another window must keep the choice and must not reload.
+    app.Form1->RadioButton4->click();
+    app.writeSettings(settingsBytes(defaultLinesWith(SettingsLine::LanguageSetting, "deu")));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    app.Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.Form1.get()));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(checkedFrameRate(*app.Form1), QStringLiteral("RadioButton4"));
+    QCOMPARE(app.Form1->LanguageCode, QStringLiteral("eng"));
+    QCOMPARE(app.Form1->Beenden1->text(), QStringLiteral("Exit"));
+}
+
+QTEST_MAIN(RefreshTest)
+#include "tst_refresh.moc"
