@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTest>
 
-AppUnderTest::AppUnderTest(const std::optional<QByteArray> &settingsFile)
+TemporaryStart::TemporaryStart(const std::optional<QByteArray> &settingsFile)
     : m_previousDir(QDir::currentPath())
 {
     QVERIFY2(dir.isValid(), "no temporary directory");
@@ -13,25 +13,20 @@ AppUnderTest::AppUnderTest(const std::optional<QByteArray> &settingsFile)
         writeSettings(*settingsFile);
     QDir::setCurrent(dir.path());
     prepareApplication();
-    Form1 = std::make_unique<TForm1>();
-    Form2 = new TForm2(Form1.get());
-    Form3 = new TForm3(Form1.get());
-    Form1->setWindows(Form2, Form3);
 }
 
-AppUnderTest::~AppUnderTest()
+TemporaryStart::~TemporaryStart()
 {
-    Form1.reset();
     QDir::setCurrent(m_previousDir);
 }
 
-QByteArray AppUnderTest::settingsBytes() const
+QByteArray TemporaryStart::settingsBytes() const
 {
     QFile file(settingsPath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void AppUnderTest::writeSettings(const QByteArray &bytes) const
+void TemporaryStart::writeSettings(const QByteArray &bytes) const
 {
     QFile file(settingsPath());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -2,6 +2,7 @@
 
 #include "RecordingPlatform.h"
 #include "about/Unit3.h"
+#include "app/ProgramWindows.h"
 #include "app/Unit1.h"
 #include "settings/Unit2.h"
 
@@ -9,17 +10,16 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <memory>
+#include <optional>
 
-// The three windows as the program entry creates them, started in a fresh temporary directory
-// with the recording desktop installed. Nothing is shown; call Form1->Button3Click() for the
-// refresh that the first activation runs.
-class AppUnderTest
+// A fresh temporary start directory made current, the recording desktop installed, and the
+// settings file written there when one is given. Comes first, so that the windows are created
+// inside it.
+class TemporaryStart
 {
 public:
-    // `settingsFile`, when given, is written as Skriptlotse.ini before the windows are created.
-    explicit AppUnderTest(const std::optional<QByteArray> &settingsFile = std::nullopt);
-    ~AppUnderTest();
+    explicit TemporaryStart(const std::optional<QByteArray> &settingsFile);
+    ~TemporaryStart();
 
     QString path(const QString &name) const { return dir.filePath(name); }
     QString settingsPath() const { return path(QStringLiteral("Skriptlotse.ini")); }
@@ -28,12 +28,22 @@ public:
 
     QTemporaryDir dir;
     RecordingPlatform desktop;
-    std::unique_ptr<TForm1> Form1;
-    TForm2 *Form2 = nullptr;
-    TForm3 *Form3 = nullptr;
 
 private:
     QString m_previousDir;
+};
+
+// The three windows exactly as the program entry creates them (Form1, Form2, Form3), started in
+// a temporary directory with the recording desktop. Nothing is shown; call Form1->Button3Click()
+// for the refresh that the first activation runs.
+class AppUnderTest : public TemporaryStart, public ProgramWindows
+{
+public:
+    // `settingsFile`, when given, is written as Skriptlotse.ini before the windows are created.
+    explicit AppUnderTest(const std::optional<QByteArray> &settingsFile = std::nullopt)
+        : TemporaryStart(settingsFile)
+    {
+    }
 };
 
 // The default settings file as the program writes it.
