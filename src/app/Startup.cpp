@@ -37,6 +37,7 @@ public:
 void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Scriptlotse"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Scriptlotse"));
     registerDesignFonts();
     if (!dynamic_cast<DesignStyle *>(QApplication::style()))
         QApplication::setStyle(new DesignStyle);
