@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class QMouseEvent;
+class QPainter;
+
+// Draws `bitmap` on `target` with its top-left corner at (x, y): wherever the bitmap has the
+// transparent colour (red, green and blue compared, alpha ignored) the target stays as it was,
+// everywhere else the bitmap's pixel replaces the target's. What falls outside the target is cut
+// off, so x and y may be negative. The target must be an image a QPainter can paint on; for an
+// image with an alpha channel, transparent target pixels under the bitmap's transparent pixels
+// stay transparent.
+//
+// It works as a masked blit does: a one-bit mask of the transparent colour and its inverse are
+// ANDed into a copy of the background and into a copy of the bitmap, the two are ORed, and only
+// that result is copied to the target. The bitmap itself is never written.
+void DrawTransparentBitmap(QImage &target, const QImage &bitmap, int x, int y,
+                           QRgb transparentColour);
+
+// A flat button without a window background of its own: it paints an optional bitmap (centred,
+// with the colour of its bottom-left pixel transparent), an optional one-line caption under it
+// and, depending on its look, a one-pixel raised or sunken frame. Whatever lies beneath shows
+// through, except for the hot fill of the Outlook look and the caption background of a checked
+// button.
+//
+// It tracks two states itself: hot (the mouse is taken to be over it) and pressed (the left
+// button went down on it and has not come up yet).
+class TOutlookBtn : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QImage Bitmap READ bitmap WRITE setBitmap)
+    Q_PROPERTY(bool Checked READ isChecked WRITE setChecked)
+    Q_PROPERTY(BStyle Style READ lookStyle WRITE setLookStyle)
+    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
+
+public:
+    // The looks, stored in one byte. A value outside the four never draws a frame.
+    enum BStyle : quint8 {
+        bsNone = 0,     // never a frame; hot only over the opaque part of the bitmap
+        bsNormal = 1,   // always a frame: raised, sunken while pressed
+        bsMSOffice = 2, // a frame only while hot (raised) or pressed (sunken)
+        bsOutlook = 3,  // as bsMSOffice; while hot also filled with the button face
+    };
+    Q_ENUM(BStyle)
+
+    explicit TOutlookBtn(QWidget *parent = nullptr);
+
+    // The picture is copied; the caller keeps its own. Setting it always repaints.
+    QImage bitmap() const { return OwnBitmap; }
+    void setBitmap(const QImage &picture);
+
+    // Checked draws the caption on an opaque button-face background in the button-text colour.
+    bool isChecked() const { return CheckedFlag; }
+    void setChecked(bool checked);
+
+    BStyle lookStyle() const { return LookStyle; }
+    void setLookStyle(BStyle style);
+
+    QString caption() const { return CaptionString; }
+    void setCaption(const QString &text);
+
+    bool isHot() const { return HoverFlag; }
+    bool isPressed() const { return PressFlag; }
+
+    // Draws the button as it looks now onto `painter`, whose origin is the button's top-left
+    // corner. The painter must be active on a device at least as large as the button.
+    void Paint(QPainter &painter);
+
+signals:
+    // Left button released over the button after a press on it (not after a double click).
+    void clicked();
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+    void mouseMove(Qt::KeyboardModifiers modifiers, QPoint position);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void mouseEntered();
+    void mouseLeft();
+    // The hit test of bsNone: over a pixel of the last painted bitmap that is not transparent.
+    bool PointOnImage(int x, int y) const;
+    QRgb transparentColour() const;
+    // Paint's parts, each on the button's own canvas.
+    void drawCaption(QPainter &canvas, const QFont &font, int textHeight) const;
+    void drawFrame(QPainter &canvas) const;
+
+    QImage OwnBitmap;
+    bool HoverFlag = false;
+    bool PressFlag = false;
+    BStyle LookStyle = bsNormal;
+    QRect ImageRect;
+    bool CheckedFlag = false;
+    QString CaptionString;
+
+    // The mouse is held by this button: the left button went down on it and is not up yet.
+    bool m_captured = false;
+    // While captured: whether the last mouse position was over the button.
+    bool m_capturedInside = false;
+    // A release over the button counts as a click (cleared by a double click).
+    bool m_clickPending = false;
+};

@@ -1,0 +1,268 @@
+// The About window: its texts whatever the language, the two links, how it closes, the donation
+// choice kept between showings, and the picture under the donate button.
+#include "AppUnderTest.h"
+#include "about/AboutLinks.h"
+#include "controls/OutlookBtn.h"
+
+#include <QTest>
+#include <QTimer>
+
+class AboutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void texts_data();
+    void texts();
+    void links_data();
+    void links();
+    void otherControlsDoNothing();
+    void linkAddresses_data();
+    void linkAddresses();
+    void enterClosesEscapeDoesNot_data();
+    void enterClosesEscapeDoesNot();
+    void donationChoiceSurvivesReopening();
+    void aboutCommandShowsItModallyOverTheMainWindow();
+    void pictureShowsAroundAndBetweenDonateLetters();
+};
+
+void AboutTest::texts_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("expected");
+
+    const auto text = [](const char *control, const QString &expected) {
+        QTest::newRow(control) << QString::fromLatin1(control) << QByteArray("text")
+                               << QVariant(expected);
+    };
+    QTest::newRow("window") << QStringLiteral("Form3") << QByteArray("windowTitle")
+                            << QVariant(QStringLiteral("Über..."));
+    text("OKButton", QStringLiteral("OK"));
+    text("Label2", QStringLiteral("Nutze den PayPal Spende-Button, wenn Du Dich beim"));
+    text("Label3", QStringLiteral("Autor mit einer kleinen Spende bedanken möchtest."));
+    text("RadioButton1", QStringLiteral("1 €"));
+    text("RadioButton2", QStringLiteral("2 €"));
+    text("RadioButton3", QStringLiteral("5 €"));
+    text("Label7", QStringLiteral("Scriptlotse"));
+    text("Label8", QStringLiteral("Version 1.2d"));
+    text("Label5", QStringLiteral("Okt. 2012"));
+    text("Label4", QStringLiteral("by:"));
+    text("Label9", QStringLiteral(SCRIPTLOTSE_AUTHOR));
+    text("Label1", QUrl(QStringLiteral(SCRIPTLOTSE_WEB)).host());
+    QTest::newRow("DonateBtn caption") << QStringLiteral("DonateBtn") << QByteArray("Caption")
+                                       << QVariant(QStringLiteral("Donate"));
+    QTest::newRow("DonateBtn style") << QStringLiteral("DonateBtn") << QByteArray("Style")
+                                     << QVariant::fromValue(TOutlookBtn::bsNone);
+    QTest::newRow("DonateBtn not checked") << QStringLiteral("DonateBtn") << QByteArray("Checked")
+                                           << QVariant(false);
+}
+
+void AboutTest::texts()
+{
+    QFETCH(QString, control);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, expected);
+
+    // The English interface leaves this window as designed.
+    AppUnderTest app;
+    app.Form1->Button3Click();
+    QCOMPARE(app.Form1->LanguageCode, QStringLiteral("eng"));
+
+    QObject *object = control == QLatin1String("Form3")
+                          ? app.Form3
+                          : app.Form3->findChild<QObject *>(control);
+    QVERIFY(object);
+    QCOMPARE(object->property(property.constData()), expected);
+}
+
+void AboutTest::links_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QUrl>("link");
+
+    QTest::newRow("author") << QStringLiteral("Label9")
+                            << QUrl(QStringLiteral("mailto:" SCRIPTLOTSE_MAIL));
+    QTest::newRow("web page") << QStringLiteral("Label1")
+                              << toolsPage(QStringLiteral(SCRIPTLOTSE_WEB));
+}
+
+void AboutTest::links()
+{
+    QFETCH(QString, label);
+    QFETCH(QUrl, link);
+
+    AppUnderTest app;
+    app.Form3->show();
+    auto *clicked = app.Form3->findChild<QWidget *>(label);
+    QVERIFY(clicked);
+    QCOMPARE(clicked->cursor().shape(), Qt::PointingHandCursor);
+
+    // A right click does nothing; a left click hands over the link, and the window stays.
+    QTest::mouseClick(clicked, Qt::RightButton);
+    QVERIFY(app.desktop.links.isEmpty());
+    QTest::mouseClick(clicked, Qt::LeftButton);
+    QCOMPARE(app.desktop.links, QList<QUrl>{link});
+    QVERIFY(app.Form3->isVisible());
+    app.Form3->hide();
+}
+
+void AboutTest::otherControlsDoNothing()
+{
+    AppUnderTest app;
+    TForm3 *about = app.Form3;
+    about->show();
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             about->DonateBtn, about->Image1, about->Label2, about->Label3, about->Label4,
+             about->Label5, about->Label7, about->Label8}) {
+        QTest::mouseClick(control, Qt::LeftButton);
+        QVERIFY2(about->isVisible(), qPrintable(control->objectName()));
+    }
+    QVERIFY(app.desktop.links.isEmpty());
+    QVERIFY(app.desktop.messages.isEmpty());
+    QVERIFY(about->RadioButton2->isChecked());
+    about->hide();
+}
+
+void AboutTest::linkAddresses_data()
+{
+    QTest::addColumn<QString>("web");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("site") << "https://scriptlotse.example.org/"
+                          << "https://scriptlotse.example.org/pc_tools.htm"
+                          << "scriptlotse.example.org";
+    QTest::newRow("path, query and fragment dropped")
+        << "http://www.example.de/videos/index.html?x=1#top"
+        << "http://www.example.de/pc_tools.htm" << "www.example.de";
+    QTest::newRow("without a scheme") << "www.example.de" << "http://www.example.de/pc_tools.htm"
+                                      << "www.example.de";
+    QTest::newRow("port kept") << "https://example.org:8443/a/"
+                               << "https://example.org:8443/pc_tools.htm" << "example.org";
+}
+
+void AboutTest::linkAddresses()
+{
+    QFETCH(QString, web);
+    QFETCH(QString, page);
+    QFETCH(QString, shown);
+
+    QCOMPARE(toolsPage(web).toString(), page);
+    QCOMPARE(webAddressText(web), shown);
+    QCOMPARE(mailLink(QStringLiteral("someone@example.org")).toString(),
+             QStringLiteral("mailto:someone@example.org"));
+}
+
+void AboutTest::enterClosesEscapeDoesNot_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("focus on OK") << QStringLiteral("OKButton");
+    QTest::newRow("focus on a radio button") << QStringLiteral("RadioButton3");
+}
+
+void AboutTest::enterClosesEscapeDoesNot()
+{
+    QFETCH(QString, focus);
+
+    AppUnderTest app;
+    TForm3 *about = app.Form3;
+    about->show();
+    about->findChild<QWidget *>(focus)->setFocus();
+    QVERIFY(about->OKButton->isDefault());
+
+    QTest::keyClick(about, Qt::Key_Escape);
+    QVERIFY(about->isVisible());
+    QTest::keyClick(about, Qt::Key_Return);
+    QVERIFY(!about->isVisible());
+}
+
+void AboutTest::donationChoiceSurvivesReopening()
+{
+    AppUnderTest app;
+    TForm3 *about = app.Form3;
+    about->show();
+    QVERIFY(about->RadioButton2->isChecked());
+    QTest::mouseClick(about->RadioButton3, Qt::LeftButton);
+    QVERIFY(about->RadioButton3->isChecked());
+    QVERIFY(!about->RadioButton2->isChecked());
+    QTest::mouseClick(about->OKButton, Qt::LeftButton);
+    QVERIFY(!about->isVisible());
+
+    about->show();
+    QVERIFY(about->RadioButton3->isChecked());
+    QVERIFY(!about->RadioButton1->isChecked());
+    QVERIFY(!about->RadioButton2->isChecked());
+    about->hide();
+}
+
+void AboutTest::aboutCommandShowsItModallyOverTheMainWindow()
+{
+    AppUnderTest app;
+    TForm3 *about = app.Form3;
+    app.Form1->show();
+
+    bool shownModal = false;
+    bool closedByEnter = false;
+    QPoint offCentre;
+    Qt::WindowFlags flags;
+    // Runs inside the About window's own event loop.
+    QTimer::singleShot(0, about, [&] {
+        shownModal = about->isVisible() && QApplication::activeModalWidget() == about;
+        offCentre = about->geometry().center() - app.Form1->geometry().center();
+        flags = about->windowFlags();
+        QTest::keyClick(about, Qt::Key_Return);
+        closedByEnter = !about->isVisible();
+        if (!closedByEnter)
+            about->done(QDialog::Rejected);
+    });
+    app.Form1->ber1Click();
+
+    QVERIFY(shownModal);
+    QVERIFY(closedByEnter);
+    // Centres of odd sizes round by up to a pixel.
+    QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
+             qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+    // A title bar without buttons, and a size of its own.
+    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint
+                       | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(about->size(), QSize(314, 264));
+    QCOMPARE(about->minimumSize(), about->maximumSize());
+}
+
+void AboutTest::pictureShowsAroundAndBetweenDonateLetters()
+{
+    AppUnderTest app;
+    TForm3 *about = app.Form3;
+    const QImage picture(QStringLiteral(":/pictures/donate.bmp"));
+    QCOMPARE(picture.size(), QSize(127, 48));
+    const QRgb pink = picture.pixel(0, picture.height() - 1);
+    QCOMPARE(pink & RGB_MASK, qRgb(255, 0, 128) & RGB_MASK);
+
+    const QImage box = about->SpendeBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint image = about->Image1->pos();
+    const QRect button = about->DonateBtn->geometry();
+    QCOMPARE(button.topLeft() - image, QPoint(17, 3));
+
+    // Under the button's letters and around them: the picture's button shape.
+    int fromPicture = 0;
+    int letters = 0;
+    for (int y = button.top(); y <= button.bottom(); ++y) {
+        for (int x = button.left(); x <= button.right(); ++x) {
+            const QRgb under = picture.pixel(x - image.x(), y - image.y());
+            if (box.pixel(x, y) == under)
+                ++fromPicture;
+            else
+                ++letters;
+        }
+    }
+    QVERIFY2(letters > 40, "no caption drawn on the button");
+    QVERIFY(fromPicture > button.width() * button.height() / 2);
+
+    // Where the picture is pink, the group box shows through.
+    QVERIFY(box.pixel(image + QPoint(1, 1)) != pink);
+    QCOMPARE(box.pixel(image + QPoint(1, 1)), box.pixel(image + QPoint(-3, 1)));
+}
+
+QTEST_MAIN(AboutTest)
+#include "tst_about.moc"
