@@ -23,3 +23,13 @@ const QList<CaptionRow> &refreshCaptions();
 // The settings refresh puts the language code back into the settings list after this many rows
 // (after the menu, before the settings dialog).
 constexpr qsizetype RefreshCaptionsBeforeLanguageLine = 6;
+
+// The table that the language commands apply themselves before they save the new language: the
+// refresh's texts in the commands' own order, except the exit item and the settings dialog's
+// title and path box in English, and its title in German. The refresh that follows a successful
+// save puts the refresh's texts over them.
+const QList<CaptionRow> &languageCommandCaptions();
+
+// The language commands put the new code into the settings list after this many rows (after the
+// menu, before the settings dialog).
+constexpr qsizetype LanguageCommandCaptionsBeforeLanguageLine = 6;

@@ -29,6 +29,30 @@ QStringList qtNameFilters(const QString &filter)
     return filters;
 }
 
+QString anyLetterCaseFilter(const QString &filter)
+{
+    QStringList parts = filter.split(u'|');
+    for (qsizetype i = 1; i < parts.size(); i += 2) {
+        if (parts.at(i).contains(u'['))
+            continue;
+        QString pattern;
+        for (const QChar c : std::as_const(parts[i])) {
+            const QChar lower = c.toLower();
+            const QChar upper = c.toUpper();
+            if (lower == upper) {
+                pattern += c;
+                continue;
+            }
+            pattern += u'[';
+            pattern += lower;
+            pattern += upper;
+            pattern += u']';
+        }
+        parts[i] = pattern;
+    }
+    return parts.join(u'|');
+}
+
 void QtPlatform::messageBox(QWidget *owner, const QString &text, const QString &caption)
 {
     QMessageBox box(QMessageBox::NoIcon, caption, displayedMessageText(text), QMessageBox::Ok,
@@ -51,7 +75,13 @@ std::optional<QString> QtPlatform::openFile(QWidget *owner, const QString &filte
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
+#ifdef Q_OS_WIN
     dialog.setNameFilters(qtNameFilters(filter));
+#else
+    // GTK's file chooser, which Qt uses on GNOME desktops, matches patterns in exact letter case;
+    // Windows and Qt's own dialog match in any case, and "virtualdub.exe" must find VirtualDub.exe.
+    dialog.setNameFilters(qtNameFilters(anyLetterCaseFilter(filter)));
+#endif
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());

@@ -25,3 +25,8 @@ QString displayedMessageText(const QString &text);
 
 // Turns a "name|patterns|name|patterns" filter into Qt's name filters ("name (p1 p2)").
 QStringList qtNameFilters(const QString &filter);
+
+// The same filter with every letter of its patterns matched in either case ("a.exe" becomes
+// "[aA].[eE][xX][eE]"), for file dialogs that compare names case-sensitively. Patterns that
+// already hold a character class are left as they are.
+QString anyLetterCaseFilter(const QString &filter);

@@ -3,6 +3,7 @@
 #include "ui_Unit2.h"
 
 #include <QDialog>
+#include <QStringList>
 
 class FrameRateChoice;
 class TForm1;
@@ -18,8 +19,15 @@ public:
 
     TForm1 *Form1;
 
+    // The filter of the browse dialog for the VirtualDub program.
+    const QString OpenDialog1Filter = QStringLiteral("VirtualDub|virtualdub.exe|Andere|*.exe");
+
+    // The eight values of the settings file as the controls and the language code hold them, in
+    // file order (value line 1, 3, ... 15).
+    QStringList settingsValues() const;
+
 public slots:
-    // Loads the controls from the main window's settings list.
+    // Loads the controls from the main window's settings list. Runs each time the dialog opens.
     void FormActivate();
     // Writes the settings file from the controls, runs the main window's refresh, closes.
     void Button1Click();
@@ -29,6 +37,10 @@ public slots:
     void SpeedButton1Click();
     // The frame-rate choice handler.
     void RadioButton3Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     FrameRateChoice *m_frameRates = nullptr;
