@@ -195,30 +195,35 @@ private slots:
 void OutlookBtnTest::drawTransparentBitmap_data()
 {
     QTest::addColumn<QStringList>("target");
+    QTest::addColumn<QImage::Format>("format");
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QStringList>("expected");
 
     // The bitmap is "R.G" over ".BB"; '.' is its transparent colour.
     const QStringList target{"wwwww", "wkwkw", "wwwww"};
-    QTest::newRow("inside") << target << QPoint(1, 0)
-                            << QStringList{"wRwGw", "wkBBw", "wwwww"};
-    QTest::newRow("cut at the top left") << target << QPoint(-1, -1)
+    const QStringList inside{"wRwGw", "wkBBw", "wwwww"};
+    const auto argb = QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("inside") << target << argb << QPoint(1, 0) << inside;
+    QTest::newRow("RGB32 target") << target << QImage::Format_RGB32 << QPoint(1, 0) << inside;
+    QTest::newRow("24-bit target") << target << QImage::Format_RGB888 << QPoint(1, 0) << inside;
+    QTest::newRow("cut at the top left") << target << argb << QPoint(-1, -1)
                                          << QStringList{"BBwww", "wkwkw", "wwwww"};
-    QTest::newRow("cut at the bottom right") << target << QPoint(3, 2)
+    QTest::newRow("cut at the bottom right") << target << argb << QPoint(3, 2)
                                              << QStringList{"wwwww", "wkwkw", "wwwRw"};
-    QTest::newRow("wholly outside") << target << QPoint(5, 0) << target;
+    QTest::newRow("wholly outside") << target << argb << QPoint(5, 0) << target;
     QTest::newRow("transparent target stays transparent")
-        << QStringList{"ttttt", "ttttt", "ttttt"} << QPoint(1, 1)
+        << QStringList{"ttttt", "ttttt", "ttttt"} << argb << QPoint(1, 1)
         << QStringList{"ttttt", "tRtGt", "ttBBt"};
 }
 
 void OutlookBtnTest::drawTransparentBitmap()
 {
     QFETCH(QStringList, target);
+    QFETCH(QImage::Format, format);
     QFETCH(QPoint, at);
     QFETCH(QStringList, expected);
 
-    QImage image = picture(target, QImage::Format_ARGB32_Premultiplied);
+    QImage image = picture(target, format);
     const QImage bitmap = picture({"R.G", ".BB"});
     const QImage bitmapBefore = bitmap.copy();
     DrawTransparentBitmap(image, bitmap, at.x(), at.y(), Key & RGB_MASK);

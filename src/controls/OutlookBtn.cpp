@@ -12,23 +12,29 @@
 
 namespace {
 
-// A one-bit mask meets colour pixels as a monochrome bitmap does in a raster operation: a set
-// bit stands for a pixel with every bit set, a clear bit for a pixel with none.
-QImage expandedMask(QImage mask)
+// colour := colour AND mask. The mask has one bit a pixel (QImage::Format_MonoLSB) and meets
+// the colour pixels as a monochrome bitmap does in a raster operation: a set bit stands for a
+// pixel word with every bit set, a clear bit for one with none.
+void andWithMask(QImage &colour, const QImage &mask)
 {
-    mask.setColorTable({0x00000000u, 0xffffffffu});
-    return mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int width = colour.width();
+    for (int y = 0; y < colour.height(); ++y) {
+        auto *pixels = reinterpret_cast<quint32 *>(colour.scanLine(y));
+        const uchar *bits = mask.constScanLine(y);
+        for (int x = 0; x < width; ++x)
+            pixels[x] &= (bits[x >> 3] >> (x & 7)) & 1 ? 0xffffffffu : 0u;
+    }
 }
 
-// destination := destination `operation` source, pixel word by pixel word. Both images hold 32
-// bits a pixel and have the same size.
-template <typename Operation>
-void combine(QImage &destination, const QImage &source, Operation operation)
+// destination := destination OR source, pixel word by pixel word. Both images hold 32 bits a
+// pixel and have the same size.
+void orWith(QImage &destination, const QImage &source)
 {
+    const int width = destination.width();
     for (int y = 0; y < destination.height(); ++y) {
         auto *to = reinterpret_cast<quint32 *>(destination.scanLine(y));
         const auto *from = reinterpret_cast<const quint32 *>(source.constScanLine(y));
-        std::transform(to, to + destination.width(), from, to, operation);
+        std::transform(to, to + width, from, to, std::bit_or<quint32>());
     }
 }
 
@@ -60,13 +66,23 @@ void DrawTransparentBitmap(QImage &target, const QImage &bitmap, int x, int y,
 
     // The background under the bitmap, cleared where the bitmap is opaque.
     QImage work = target.copy(area).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    combine(work, expandedMask(mask), std::bit_and<quint32>());
+    andWithMask(work, mask);
     // The bitmap, cleared where it is transparent.
-    combine(source, expandedMask(inverseMask), std::bit_and<quint32>());
+    andWithMask(source, inverseMask);
     // Together: the bitmap's opaque pixels on the background.
-    combine(work, source, std::bit_or<quint32>());
+    orWith(work, source);
 
-    // The one write to the target.
+    // The one write to the target: row by row where the target holds the same pixel words,
+    // through a painter otherwise.
+    if (target.format() == QImage::Format_RGB32
+        || target.format() == QImage::Format_ARGB32_Premultiplied) {
+        for (int row = 0; row < area.height(); ++row) {
+            const auto *from = reinterpret_cast<const quint32 *>(work.constScanLine(row));
+            auto *to = reinterpret_cast<quint32 *>(target.scanLine(area.top() + row)) + area.left();
+            std::copy_n(from, area.width(), to);
+        }
+        return;
+    }
     QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(area.topLeft(), work);
