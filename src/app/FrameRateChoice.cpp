@@ -65,11 +65,14 @@ bool FrameRateChoice::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_edit && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         // The clipboard shortcuts type control characters, which the filter swallows like any
-        // other; keys that type no character (arrows, Home, End, Delete) keep their role.
+        // other; keys that type no character (arrows, Home, End, Delete) keep their role, and so
+        // do Tab and Shift+Tab, which move on to the next control before they could type.
         if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)
             || key->matches(QKeySequence::Paste))
             return true;
-        const bool typesCharacter = !key->text().isEmpty() && key->key() != Qt::Key_Delete;
+        const bool movesFocus = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        const bool typesCharacter = !key->text().isEmpty() && key->key() != Qt::Key_Delete
+                                    && !movesFocus;
         if (typesCharacter && !isFreeRateCharacter(key->text().front()))
             return true;
     }

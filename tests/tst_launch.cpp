@@ -1,0 +1,299 @@
+// The real desktop's part of the hand-off: path forms under Wine, the system directory, and
+// starting a program for real. A stand-in records how it was started: once directly, once as a
+// ".exe" through a stand-in wine placed first on PATH.
+#include "HandoffFixture.h"
+#include "platform/QtPlatform.h"
+#include "platform/SystemPaths.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString RecordVariable = QStringLiteral("SCRIPTLOTSE_RECORD");
+
+// What the stand-in recorded: its working directory, then its argument vector.
+struct Record
+{
+    QString workingDirectory;
+    QStringList arguments;
+};
+
+Record readRecord(const QString &path)
+{
+    QStringList parts = QString::fromLocal8Bit(fileBytes(path)).split(QChar(0));
+    if (!parts.isEmpty() && parts.constLast().isEmpty())
+        parts.removeLast();
+    Record record;
+    if (!parts.isEmpty())
+        record.workingDirectory = parts.takeFirst();
+    record.arguments = parts;
+    return record;
+}
+
+// Starts programs for real and records the boxes like the recording desktop.
+class RealStartPlatform : public RecordingPlatform
+{
+public:
+    bool startProgram(const QString &program, const QString &argument,
+                      const QString &workingDirectory) override
+    {
+        RecordingPlatform::startProgram(program, argument, workingDirectory);
+        return QtPlatform::startProgram(program, argument, workingDirectory);
+    }
+};
+
+} // namespace
+
+class LaunchTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void windowsForm_data();
+    void windowsForm();
+    void nativeForm_data();
+    void nativeForm();
+    void systemDirectoryIsThePrefixSystem32();
+    void startsForReal_data();
+    void startsForReal();
+    void failedStartsAreReported_data();
+    void failedStartsAreReported();
+    void handOffStartsTheStandInForReal_data();
+    void handOffStartsTheStandInForReal();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_prefix;
+    QString m_bin; // holds the stand-in wine
+    QByteArray m_path;
+};
+
+void LaunchTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_prefix = m_dir.filePath(QStringLiteral("wine prefix"));
+    useWinePrefix(m_prefix);
+    m_bin = m_dir.filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(m_bin));
+    QVERIFY(QFile::link(QStringLiteral(RECORDING_PROGRAM), m_bin + QStringLiteral("/wine")));
+    m_path = qgetenv("PATH");
+}
+
+void LaunchTest::init()
+{
+    qputenv("PATH", QFile::encodeName(m_bin) + ':' + m_path);
+    qunsetenv(RecordVariable.toLatin1());
+}
+
+void LaunchTest::cleanup()
+{
+    qputenv("PATH", m_path);
+}
+
+void LaunchTest::windowsForm_data()
+{
+    QTest::addColumn<QString>("path"); // {prefix} the prefix in use
+    QTest::addColumn<QString>("windows");
+
+    QTest::newRow("native absolute: drive Z") << "/home/jo/my clips/a.avs" << R"(Z:\home\jo\my clips\a.avs)";
+    QTest::newRow("root") << "/" << R"(Z:\)";
+    QTest::newRow("under drive_c: drive C") << "{prefix}/drive_c/scripts/a.avs" << R"(C:\scripts\a.avs)";
+    QTest::newRow("drive_c itself") << "{prefix}/drive_c" << R"(C:\)";
+    QTest::newRow("beside drive_c is not on C") << "{prefix}/drive_cx/a.avs" << "Z:{prefix}/drive_cx/a.avs";
+    QTest::newRow("drive path stays") << R"(C:\scripts\a.avs)" << R"(C:\scripts\a.avs)";
+    QTest::newRow("drive path with slashes stays") << "d:/a.avs" << "d:/a.avs";
+    QTest::newRow("relative") << "sub/a.avs" << R"(sub\a.avs)";
+}
+
+void LaunchTest::windowsForm()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, windows);
+    path.replace("{prefix}", m_prefix);
+    if (windows.contains("{prefix}"))
+        windows = zDrivePath(windows.mid(2).replace("{prefix}", m_prefix));
+    QCOMPARE(windowsFormPath(path), windows);
+}
+
+void LaunchTest::nativeForm_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("native"); // {prefix} the prefix in use
+
+    QTest::newRow("drive path through dosdevices") << R"(C:\scripts\a.avs)" << "{prefix}/dosdevices/c:/scripts/a.avs";
+    QTest::newRow("lower-case drive, slashes") << "d:/a.avs" << "{prefix}/dosdevices/d:/a.avs";
+    QTest::newRow("drive alone") << "C:" << "{prefix}/dosdevices/c:";
+    QTest::newRow("native stays") << "/home/jo/a.avs" << "/home/jo/a.avs";
+    QTest::newRow("relative stays") << "a.avs" << "a.avs";
+    QTest::newRow("no drive without separator") << "C:a.avs" << "C:a.avs";
+}
+
+void LaunchTest::nativeForm()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, native);
+    QCOMPARE(QtPlatform().nativePath(path), native.replace("{prefix}", m_prefix));
+}
+
+void LaunchTest::systemDirectoryIsThePrefixSystem32()
+{
+    const QString system = QtPlatform().systemDirectory();
+    QCOMPARE(system, m_prefix + QStringLiteral("/drive_c/windows/system32"));
+    QVERIFY(!hasAviSynthLibrary(system));
+    createFile(system + QStringLiteral("/AVISYNTH.dll"), "MZ");
+    QVERIFY(hasAviSynthLibrary(system));
+    QVERIFY(QFile::remove(system + QStringLiteral("/AVISYNTH.dll")));
+}
+
+void LaunchTest::startsForReal_data()
+{
+    QTest::addColumn<QString>("program");     // {standin} the stand-in, {dir} a fresh directory
+    QTest::addColumn<QString>("scriptPath");
+    QTest::addColumn<QStringList>("arguments"); // as recorded, program name first
+
+    QTest::newRow("directly, path with spaces: one argument")
+        << "{standin}" << "{dir}/my clips/a b.avs" << QStringList{"{standin}", "{dir}/my clips/a b.avs"};
+    QTest::newRow("directly, drive path resolved")
+        << "{standin}" << R"(C:\my scripts\a.avs)" << QStringList{"{standin}", "{prefix}/dosdevices/c:/my scripts/a.avs"};
+    QTest::newRow("directly, path that looks like a switch")
+        << "{standin}" << "/-x a.avs" << QStringList{"{standin}", "/-x a.avs"};
+    QTest::newRow("exe through wine, Windows form")
+        << "{dir}/Virtual Dub/VirtualDub.exe" << "{dir}/my clips/a b.avs"
+        << QStringList{"wine", "{dir}/Virtual Dub/VirtualDub.exe", "Z:{dir}/my clips/a b.avs"};
+    QTest::newRow("EXE in capitals through wine, drive path stays")
+        << "{dir}/VD.EXE" << R"(C:\my scripts\a.avs)"
+        << QStringList{"wine", "{dir}/VD.EXE", R"(C:\my scripts\a.avs)"};
+    QTest::newRow("relative program from the current directory, not from PATH")
+        << "wine" << "{dir}/a.avs" << QStringList{"{cwd}/wine", "{dir}/a.avs"};
+}
+
+void LaunchTest::startsForReal()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, scriptPath);
+    QFETCH(QStringList, arguments);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString startDir = dir.filePath(QStringLiteral("start dir"));
+    const QString currentDir = dir.filePath(QStringLiteral("current"));
+    QVERIFY(QDir().mkpath(startDir));
+    QVERIFY(QDir().mkpath(currentDir));
+    // The working directory given, not the current one, is the program's. The current one holds
+    // a program of the PATH's name, for the relative start.
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(currentDir);
+    QVERIFY(QFile::link(QStringLiteral(RECORDING_PROGRAM), currentDir + QStringLiteral("/wine")));
+    const QString record = dir.filePath(QStringLiteral("record"));
+    qputenv(RecordVariable.toLatin1(), QFile::encodeName(record));
+
+    const auto expand = [&](QString text) {
+        text.replace("{standin}", QStringLiteral(RECORDING_PROGRAM))
+            .replace("{prefix}", m_prefix)
+            .replace("{cwd}", currentDir)
+            .replace("{dir}", dir.path());
+        return text.startsWith("Z:/") ? zDrivePath(text.mid(2)) : text;
+    };
+    program = expand(program);
+    if (program.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+        createFile(program, "MZ");
+    for (QString &argument : arguments)
+        argument = expand(argument);
+
+    const bool started = QtPlatform().startProgram(program, expand(scriptPath), startDir);
+    QDir::setCurrent(previous);
+    QVERIFY(started);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
+    const Record seen = readRecord(record);
+    QCOMPARE(seen.workingDirectory, startDir);
+    if (arguments.constFirst() == QLatin1String("wine"))
+        QCOMPARE(QFileInfo(seen.arguments.value(0)).fileName(), QStringLiteral("wine"));
+    else
+        QCOMPARE(seen.arguments.value(0), arguments.constFirst());
+    QCOMPARE(seen.arguments.mid(1), arguments.mid(1));
+}
+
+void LaunchTest::failedStartsAreReported_data()
+{
+    QTest::addColumn<QString>("program"); // {dir} a fresh directory
+    QTest::addColumn<bool>("wineOnPath");
+    QTest::addColumn<QString>("workingDirectory");
+
+    QTest::newRow("no wine for an exe") << "{dir}/VirtualDub.exe" << false << "{dir}";
+    QTest::newRow("a file that is no program") << "{dir}/notes.txt" << true << "{dir}";
+    QTest::newRow("a missing program") << "{dir}/gone" << true << "{dir}";
+    QTest::newRow("start directory gone") << RECORDING_PROGRAM << true << "{dir}/gone";
+}
+
+void LaunchTest::failedStartsAreReported()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, wineOnPath);
+    QFETCH(QString, workingDirectory);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    program.replace("{dir}", dir.path());
+    workingDirectory.replace("{dir}", dir.path());
+    createFile(dir.filePath(QStringLiteral("VirtualDub.exe")), "MZ");
+    createFile(dir.filePath(QStringLiteral("notes.txt")), "not a program\n");
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("notes.txt")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (!wineOnPath)
+        qputenv("PATH", QFile::encodeName(dir.path()));
+    const QString record = dir.filePath(QStringLiteral("record"));
+    qputenv(RecordVariable.toLatin1(), QFile::encodeName(record));
+
+    QVERIFY(!QtPlatform().startProgram(program, dir.filePath(QStringLiteral("a.avs")),
+                                       workingDirectory));
+    QVERIFY(!QFile::exists(record));
+}
+
+void LaunchTest::handOffStartsTheStandInForReal_data()
+{
+    QTest::addColumn<bool>("throughWine");
+    QTest::newRow("stand-in started directly") << false;
+    QTest::newRow("stand-in as a .exe through wine") << true;
+}
+
+void LaunchTest::handOffStartsTheStandInForReal()
+{
+    QFETCH(bool, throughWine);
+
+    // The whole way: chosen in the dialog, handed off at once, started by the real desktop.
+    AppUnderTest app;
+    RealStartPlatform desktop;
+    const QString virtualDub = throughWine ? app.path(QStringLiteral("Virtual Dub/VirtualDub.exe"))
+                                           : QStringLiteral(RECORDING_PROGRAM);
+    if (throughWine)
+        createFile(virtualDub, "MZ");
+    HandoffSettings settings;
+    settings.virtualDub = virtualDub;
+    settings.autoStart = QStringLiteral("true");
+    app.writeSettings(settings.bytes());
+    const QString video = app.path(QStringLiteral("my clips/My Clip.avi"));
+    createFile(video);
+    const QString record = app.path(QStringLiteral("record"));
+    qputenv(RecordVariable.toLatin1(), QFile::encodeName(record));
+
+    app.Form1->Button3Click();
+    desktop.openFileAnswers.enqueue(video);
+    app.Form1->SpeedButton1->click();
+
+    const QString script = app.path(QStringLiteral("my clips/My_Clip.avs"));
+    QCOMPARE(fileBytes(script), "DirectShowSource(\"" + zDrivePath(video).toUtf8() + "\", fps=25)\r\n");
+    QVERIFY(desktop.errors.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
+    const Record seen = readRecord(record);
+    QCOMPARE(seen.workingDirectory, app.Form1->StartDir);
+    const QStringList expected = throughWine ? QStringList{virtualDub, zDrivePath(script)}
+                                             : QStringList{script};
+    QCOMPARE(seen.arguments.mid(1), expected);
+}
+
+QTEST_MAIN(LaunchTest)
+#include "tst_launch.moc"

@@ -1,0 +1,277 @@
+// The two inputs of the hand-off on the main window: the video's open command with the script's
+// name and directory, and the frame-rate choice with its key filter.
+#include "HandoffFixture.h"
+#include "app/Handoff.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
+class VideoChoiceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scriptNameFromChosenFile_data();
+    void scriptNameFromChosenFile();
+    void confirmedChoiceFillsEditNameAndDirectory();
+    void cancelEmptiesEditAndKeepsNameAndDirectory();
+    void typedPathLeavesNameAndDirectory();
+    void autoStartHandsOff_data();
+    void autoStartHandsOff();
+    void openDeletesTheLastScriptWhenAsked_data();
+    void openDeletesTheLastScriptWhenAsked();
+    void frameRateButtonsSetTheRateBox_data();
+    void frameRateButtonsSetTheRateBox();
+    void keyFilterLetsOnlyDigitsFullStopAndBackspaceIn_data();
+    void keyFilterLetsOnlyDigitsFullStopAndBackspaceIn();
+    void pasteShortcutIsSwallowed();
+    void tabLeavesTheRateBox();
+};
+
+void VideoChoiceTest::scriptNameFromChosenFile_data()
+{
+    QTest::addColumn<QString>("separators");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("baseName");
+    QTest::addColumn<QString>("directory");
+
+    const QString windows = QStringLiteral("\\:");
+    const QString linux = QStringLiteral("/");
+    QTest::newRow("win: three-letter extension") << windows << R"(D:\clips\holiday.avi)" << "holiday" << R"(D:\clips\)";
+    QTest::newRow("win: four-letter extension keeps the stop") << windows << R"(D:\clips\holiday.mpeg)" << "holiday." << R"(D:\clips\)";
+    QTest::newRow("win: two-letter extension cuts the name") << windows << R"(D:\clips\holiday.ts)" << "holida" << R"(D:\clips\)";
+    QTest::newRow("win: space stays here") << windows << R"(D:\clips\my film.avi)" << "my film" << R"(D:\clips\)";
+    QTest::newRow("win: four characters give nothing") << windows << R"(D:\clips\a.ts)" << "" << R"(D:\clips\)";
+    QTest::newRow("win: exactly four characters") << windows << R"(D:\clips\abcd)" << "" << R"(D:\clips\)";
+    QTest::newRow("win: drive root keeps its backslash") << windows << R"(D:\movie.avi)" << "movie" << R"(D:\\)";
+    QTest::newRow("win: drive-relative name") << windows << R"(D:movie.avi)" << "movie" << R"(D:\)";
+    QTest::newRow("win: network share") << windows << R"(\\server\share\clip.avi)" << "clip" << R"(\\server\share\)";
+    QTest::newRow("linux: three-letter extension") << linux << "/home/jo/clips/holiday.avi" << "holiday" << "/home/jo/clips/";
+    QTest::newRow("linux: four-letter extension") << linux << "/home/jo/clips/holiday.mpeg" << "holiday." << "/home/jo/clips/";
+    QTest::newRow("linux: spaces in name and directory") << linux << "/home/jo/my clips/my film.avi" << "my film" << "/home/jo/my clips/";
+    QTest::newRow("linux: four characters give nothing") << linux << "/home/jo/a.ts" << "" << "/home/jo/";
+    QTest::newRow("linux: root keeps its slash") << linux << "/movie.avi" << "movie" << "//";
+    QTest::newRow("linux: colon and backslash are name characters") << linux << R"(/home/jo/C:x/a\b.avi)" << R"(a\b)" << "/home/jo/C:x/";
+    QTest::newRow("linux: non-ASCII") << linux << QStringLiteral("/home/jö/Ünïcödé €.avi") << QStringLiteral("Ünïcödé €") << QStringLiteral("/home/jö/");
+}
+
+void VideoChoiceTest::scriptNameFromChosenFile()
+{
+    QFETCH(QString, separators);
+    QFETCH(QString, chosen);
+    QFETCH(QString, baseName);
+    QFETCH(QString, directory);
+
+    const ScriptName name = scriptNameForVideo(chosen, separators);
+    QCOMPARE(name.baseName, baseName);
+    QCOMPARE(name.directory, directory);
+}
+
+void VideoChoiceTest::confirmedChoiceFillsEditNameAndDirectory()
+{
+    HandoffApp run;
+    const QString chosen = run.path(QStringLiteral("my clips/My Film.mpeg"));
+    run.open(chosen);
+
+    QCOMPARE(run.desktop().openFileFilters,
+             QStringList{"Common video formats|*.asf; *.avi; *.mpg; *.mpeg; *.mpv; *.mp4; *.dvx; "
+                         "*.wmv|All|*.*"});
+    QCOMPARE(run.form().Edit1->text(), chosen);
+    QCOMPARE(run.form().ScriptBaseName, QStringLiteral("My Film."));
+    QCOMPARE(run.form().ScriptDir, run.path(QStringLiteral("my clips/")));
+}
+
+void VideoChoiceTest::cancelEmptiesEditAndKeepsNameAndDirectory()
+{
+    HandoffApp run;
+    run.open(run.video);
+    run.open(std::nullopt);
+
+    QCOMPARE(run.form().Edit1->text(), QString());
+    QCOMPARE(run.form().ScriptBaseName, QStringLiteral("holiday"));
+    QCOMPARE(run.form().ScriptDir, run.path(QStringLiteral("clips/")));
+}
+
+void VideoChoiceTest::typedPathLeavesNameAndDirectory()
+{
+    HandoffApp run;
+    run.open(run.video);
+    QTest::keyClicks(run.form().Edit1, QStringLiteral("/elsewhere/other.avi"));
+
+    QVERIFY(run.form().Edit1->text().endsWith(QStringLiteral("/elsewhere/other.avi")));
+    QCOMPARE(run.form().ScriptBaseName, QStringLiteral("holiday"));
+    QCOMPARE(run.form().ScriptDir, run.path(QStringLiteral("clips/")));
+}
+
+void VideoChoiceTest::autoStartHandsOff_data()
+{
+    QTest::addColumn<QString>("autoStart");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<int>("starts");
+    QTest::addColumn<QStringList>("notes");
+
+    const QStringList none;
+    const QStringList noVideo{QStringLiteral("Could not found video file!")};
+    QTest::newRow("true, chosen: started") << "true" << true << 1 << none;
+    QTest::newRow("true, cancelled: no video") << "true" << false << 0 << noVideo;
+    QTest::newRow("false, chosen: waits for the click") << "false" << true << 0 << none;
+    QTest::newRow("True is no flag") << "True" << true << 0 << none;
+}
+
+void VideoChoiceTest::autoStartHandsOff()
+{
+    QFETCH(QString, autoStart);
+    QFETCH(bool, confirm);
+    QFETCH(int, starts);
+    QFETCH(QStringList, notes);
+
+    HandoffSettings settings;
+    settings.autoStart = autoStart;
+    HandoffApp run(settings);
+    run.open(confirm ? std::optional<QString>(run.video) : std::nullopt);
+
+    QCOMPARE(run.desktop().starts.size(), starts);
+    QStringList shown;
+    for (const RecordingPlatform::Message &message : run.desktop().messages)
+        shown << message.text;
+    QCOMPARE(shown, notes);
+    QCOMPARE(QFile::exists(run.path(QStringLiteral("clips/holiday.avs"))), starts == 1);
+}
+
+void VideoChoiceTest::openDeletesTheLastScriptWhenAsked_data()
+{
+    QTest::addColumn<QString>("scriptDelete");
+    QTest::addColumn<QString>("forward");
+    QTest::addColumn<bool>("deleted");
+
+    QTest::newRow("true") << "true" << "true" << true;
+    QTest::newRow("true, even when the note promised to keep it") << "true" << "false" << true;
+    QTest::newRow("false") << "false" << "true" << false;
+    QTest::newRow("TRUE is no flag") << "TRUE" << "true" << false;
+}
+
+void VideoChoiceTest::openDeletesTheLastScriptWhenAsked()
+{
+    QFETCH(QString, scriptDelete);
+    QFETCH(QString, forward);
+    QFETCH(bool, deleted);
+
+    HandoffSettings settings;
+    settings.scriptDelete = scriptDelete;
+    settings.forward = forward;
+    HandoffApp run(settings);
+    run.handOff(run.video);
+    const QString script = run.path(QStringLiteral("clips/holiday.avs"));
+    QVERIFY(QFile::exists(script));
+
+    // Cancelled: the script is gone already when the dialog opens, and stays gone.
+    run.open(std::nullopt);
+    QCOMPARE(!QFile::exists(script), deleted);
+    QCOMPARE(run.form().ScriptPath, script);
+}
+
+void VideoChoiceTest::frameRateButtonsSetTheRateBox_data()
+{
+    QTest::addColumn<QStringList>("steps"); // a button to click, or "type:<text>" into Edit2
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("no rate") << QStringList{"RadioButton1"} << "0" << false;
+    QTest::newRow("PAL") << QStringList{"RadioButton1", "RadioButton2"} << "25" << false;
+    QTest::newRow("NTSC") << QStringList{"RadioButton3"} << "23.976" << false;
+    QTest::newRow("free keeps the last token") << QStringList{"RadioButton3", "RadioButton4"} << "23.976" << true;
+    QTest::newRow("PAL replaces a typed rate") << QStringList{"RadioButton4", "type:30", "RadioButton2"} << "25" << false;
+    QTest::newRow("free after PAL shows 25, enabled") << QStringList{"RadioButton4", "type:30", "RadioButton2", "RadioButton4"} << "25" << true;
+    QTest::newRow("typed rate after free") << QStringList{"RadioButton1", "RadioButton4", "type:\b2.5"} << "2.5" << true;
+}
+
+void VideoChoiceTest::frameRateButtonsSetTheRateBox()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, text);
+    QFETCH(bool, enabled);
+
+    HandoffApp run;
+    TForm1 &form = run.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (const QString &step : steps) {
+        if (step.startsWith(QStringLiteral("type:"))) {
+            QTest::keyClicks(form.Edit2, step.mid(5));
+            continue;
+        }
+        auto *button = form.findChild<QRadioButton *>(step);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+        QVERIFY(button->isChecked());
+    }
+    QCOMPARE(form.Edit2->text(), text);
+    QCOMPARE(form.Edit2->isEnabled(), enabled);
+}
+
+void VideoChoiceTest::keyFilterLetsOnlyDigitsFullStopAndBackspaceIn_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("free rate") << "29.97" << "29.97";
+    QTest::newRow("letters, comma, minus, space swallowed") << "2a9,-. 9x7" << "29.97";
+    QTest::newRow("backspace passes") << "123\b" << "12";
+    QTest::newRow("several stops pass") << "1..2." << "1..2.";
+    QTest::newRow("control characters swallowed") << "1\t\r\x1b\x01" "2" << "12";
+    QTest::newRow("everything typed away") << "5\b" << "";
+}
+
+void VideoChoiceTest::keyFilterLetsOnlyDigitsFullStopAndBackspaceIn()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+
+    HandoffApp run;
+    TForm1 &form = run.form();
+    form.RadioButton4->click();
+    form.Edit2->clear();
+    for (const QChar c : typed) {
+        // Control characters arrive as their keys, the way a keyboard sends them.
+        switch (c.unicode()) {
+        case 8: QTest::keyClick(form.Edit2, Qt::Key_Backspace); break;
+        case 9: QTest::keyClick(form.Edit2, Qt::Key_Tab); break;
+        case 13: QTest::keyClick(form.Edit2, Qt::Key_Return); break;
+        case 27: QTest::keyClick(form.Edit2, Qt::Key_Escape); break;
+        case 1: QTest::keyClick(form.Edit2, Qt::Key_A, Qt::ControlModifier); break;
+        default: QTest::keyClicks(form.Edit2, QString(c));
+        }
+    }
+    QCOMPARE(form.Edit2->text(), text);
+}
+
+void VideoChoiceTest::pasteShortcutIsSwallowed()
+{
+    HandoffApp run;
+    TForm1 &form = run.form();
+    form.RadioButton4->click();
+    form.Edit2->setText(QStringLiteral("2"));
+    form.Edit2->end(false);
+    QGuiApplication::clipboard()->setText(QStringLiteral("x5"));
+    QTest::keyClick(form.Edit2, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(form.Edit2, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(form.Edit2->text(), QStringLiteral("2"));
+}
+
+void VideoChoiceTest::tabLeavesTheRateBox()
+{
+    HandoffApp run;
+    TForm1 &form = run.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.RadioButton4->click();
+    form.Edit2->setFocus();
+    QVERIFY(form.Edit2->hasFocus());
+
+    QTest::keyClick(form.Edit2, Qt::Key_Tab);
+    QVERIFY(!form.Edit2->hasFocus());
+}
+
+QTEST_MAIN(VideoChoiceTest)
+#include "tst_videochoice.moc"
