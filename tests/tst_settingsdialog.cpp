@@ -392,6 +392,13 @@ void SettingsDialogTest::windowAsDesigned()
     StartedOn app(Defaults);
     app.Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(app.Form1.get()));
+    const auto centredOnMainWindow = [&app](const TForm2 &dialog) {
+        const QPoint offset = dialog.frameGeometry().center() - app.Form1->frameGeometry().center();
+        if (offset.manhattanLength() <= 1)
+            return true;
+        qWarning("off centre by %d, %d", offset.x(), offset.y());
+        return false;
+    };
 
     QVERIFY(withSettingsDialog(app, [&](TForm2 &dialog) {
         const Qt::WindowFlags flags = dialog.windowFlags();
@@ -402,9 +409,7 @@ void SettingsDialogTest::windowAsDesigned()
         QCOMPARE(dialog.size(), QSize(377, 296));
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
 
-        // Centred on the main window.
-        const QPoint offset = dialog.frameGeometry().center() - app.Form1->frameGeometry().center();
-        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(u"off by %1, %2"_s.arg(offset.x()).arg(offset.y())));
+        QVERIFY(centredOnMainWindow(dialog));
 
         QCOMPARE(dialog.font().pixelSize(), 11);
         QCOMPARE(dialog.CheckBox2->font().pixelSize(), 11);
@@ -432,8 +437,14 @@ void SettingsDialogTest::windowAsDesigned()
         QTest::keyClick(dialog.Edit1, Qt::Key_Escape);
         QTest::keyClick(dialog.Edit1, Qt::Key_Return);
         QVERIFY(dialog.isVisible());
+        // The user drags the dialog aside before closing it.
+        dialog.move(0, 0);
     }));
     QCOMPARE(app.settingsBytes(), settingsWithValues(Defaults));
+
+    // The next opening centres it again, on the main window where that is now.
+    app.Form1->move(app.Form1->pos() + QPoint(60, 40));
+    QVERIFY(withSettingsDialog(app, [&](TForm2 &dialog) { QVERIFY(centredOnMainWindow(dialog)); }));
 }
 
 QTEST_MAIN(SettingsDialogTest)

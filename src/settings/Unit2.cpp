@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 #include <QShowEvent>
 
 namespace {
@@ -22,8 +23,7 @@ TForm2::TForm2(TForm1 *mainWindow) : QDialog(mainWindow), Form1(mainWindow)
 {
     setupUi(this);
     setObjectName(QStringLiteral("Form2"));
-    // A tool window with a caption bar and no close box: the two push buttons close it. Qt
-    // centres a dialog on its parent window each time it is shown.
+    // A tool window with a caption bar and no close box: the two push buttons close it.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(tahoma(11));
     for (QWidget *small : std::initializer_list<QWidget *>{
@@ -46,8 +46,26 @@ void TForm2::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     // Each opening loads the controls afresh. Focus coming back from a message box or the browse
     // dialog shows nothing, and a window restored by the desktop is no opening either.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        centreOnMainWindow();
         FormActivate();
+    }
+}
+
+void TForm2::centreOnMainWindow()
+{
+    // Qt's own placement guesses a frame size where there is no window manager; the frames of
+    // both windows are known here (or both absent), so the centres meet exactly.
+    if (!Form1->isVisible())
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(Form1->frameGeometry().center());
+    if (const QScreen *screen = Form1->screen()) {
+        const QRect area = screen->availableGeometry();
+        frame.moveLeft(qMax(area.left(), qMin(frame.left(), area.right() + 1 - frame.width())));
+        frame.moveTop(qMax(area.top(), qMin(frame.top(), area.bottom() + 1 - frame.height())));
+    }
+    move(frame.topLeft());
 }
 
 void TForm2::keyPressEvent(QKeyEvent *event)

@@ -43,5 +43,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void centreOnMainWindow();
+
     FrameRateChoice *m_frameRates = nullptr;
 };
