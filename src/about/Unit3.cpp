@@ -38,8 +38,7 @@ TForm3::TForm3(QWidget *mainWindow) : QDialog(mainWindow)
 {
     setupUi(this);
     setObjectName(QStringLiteral("Form3"));
-    // A fixed frame and a title bar without buttons: OK is the way out. Qt centres a dialog on
-    // the window it belongs to each time it is shown.
+    // A fixed frame and a title bar without buttons: OK is the way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/about-16.png")));
     setFont(tahoma(11));
@@ -82,6 +81,21 @@ void TForm3::WebAdresseClick()
 void TForm3::Label1Click()
 {
     platform().openLink(toolsPage(WebAddress));
+}
+
+// Centred on the main window, frame and all. Qt centres a dialog on its parent by itself, but
+// guesses the frame's size when the parent has none (no window manager), and then lands off
+// centre; the main window's own frame tells the real one.
+void TForm3::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    const QWidget *mainWindow = parentWidget();
+    if (!mainWindow || !mainWindow->isVisible())
+        return;
+    const QRect mainFrame = mainWindow->frameGeometry();
+    QRect frame(QPoint(), size() + (mainFrame.size() - mainWindow->size()));
+    frame.moveCenter(mainFrame.center());
+    move(frame.topLeft());
 }
 
 void TForm3::keyPressEvent(QKeyEvent *event)

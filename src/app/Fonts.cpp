@@ -6,14 +6,22 @@
 namespace {
 const QString Tahoma = QStringLiteral("Tahoma");
 const char *const WineFontDirectory = "/usr/share/wine/fonts/";
+
+void registerFromWine(const QString &family, std::initializer_list<const char *> files)
+{
+    if (QFontDatabase::families().contains(family, Qt::CaseInsensitive))
+        return;
+    for (const char *file : files)
+        QFontDatabase::addApplicationFont(QString::fromLatin1(WineFontDirectory) + QLatin1String(file));
+}
+
 } // namespace
 
 void registerDesignFonts()
 {
-    if (QFontDatabase::families().contains(Tahoma, Qt::CaseInsensitive))
-        return;
-    for (const char *file : {"tahoma.ttf", "tahomabd.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(WineFontDirectory) + QLatin1String(file));
+    registerFromWine(Tahoma, {"tahoma.ttf", "tahomabd.ttf"});
+    // The About window's name and links, and the flat button's own font.
+    registerFromWine(QStringLiteral("MS Sans Serif"), {"ms_sans_serif.ttf"});
 }
 
 QFont designFont(const QString &family, int pixelHeight, bool bold)

@@ -2,8 +2,9 @@
 
 #include <QFont>
 
-// The windows are designed in Tahoma. Where the system has none, the metric-compatible Tahoma of
-// Wine's fonts is registered for this process, so that captions keep their designed widths.
+// The windows are designed in Tahoma (and a few texts in MS Sans Serif). Where the system lacks
+// one, Wine's metric-compatible font of that name is registered for this process, so that
+// captions keep their designed widths.
 void registerDesignFonts();
 
 // A font by character height in pixels, as the windows are designed.

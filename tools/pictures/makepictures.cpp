@@ -436,9 +436,11 @@ QImage donatePicture()
     const QColor key(255, 0, 128);
     QImage image = opaqueCanvas(127, 48, key);
 
+    // Pixels 15 to 112 across and 1 to 26 down: the window's button (17 to 111, 3 to 24) lies
+    // inside it.
     QPainterPath pill;
-    pill.addRoundedRect(QRectF(16, 2, 95, 22), 11, 11);
-    QLinearGradient gold(0, 2, 0, 24);
+    pill.addRoundedRect(QRectF(15, 1, 98, 26), 13, 13);
+    QLinearGradient gold(0, 1, 0, 27);
     gold.setColorAt(0.0, QColor(255, 244, 196));
     gold.setColorAt(0.45, QColor(255, 222, 120));
     gold.setColorAt(1.0, QColor(246, 184, 52));
@@ -446,73 +448,75 @@ QImage donatePicture()
 
     QPainter p(&image);
     const QColor white(255, 255, 255);
-    const QSize cardSize(20, 13);
-    const auto cardAt = [&](int i) { return QRect(QPoint(5 + i * 24, 30), cardSize); };
+    // Five cards across pixels 1 to 125, 30 to 46 down. Each card's design sits on a 20 x 13
+    // face two pixels below its top.
+    const QSize cardSize(21, 17);
+    const auto cardAt = [&](int i) { return QRect(QPoint(1 + i * 26, 30), cardSize); };
+    const auto faceOf = [](QRect card) { return QRect(card.left(), card.top() + 2, 20, 13); };
 
     // 1: blue card with a white band.
     QRect card = cardAt(0);
+    QRect face;
     drawCard(p, card, QColor(28, 72, 176), QColor(12, 40, 112), key);
-    p.fillRect(card.left() + 1, card.top() + 4, 18, 4, white);
-    p.fillRect(card.left() + 3, card.top() + 5, 8, 2, QColor(28, 72, 176));
-    p.fillRect(card.left() + 13, card.top() + 10, 4, 1, QColor(250, 200, 40));
+    face = faceOf(card);
+    p.fillRect(face.left() + 1, face.top() + 4, 18, 4, white);
+    p.fillRect(face.left() + 3, face.top() + 5, 8, 2, QColor(28, 72, 176));
+    p.fillRect(face.left() + 13, face.top() + 10, 4, 1, QColor(250, 200, 40));
 
     // 2: dark card with a red and an orange circle overlapping.
     card = cardAt(1);
     drawCard(p, card, QColor(44, 44, 56), QColor(20, 20, 28), key);
+    face = faceOf(card);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(232, 16, 40));
-    p.drawEllipse(QRect(card.left() + 3, card.top() + 2, 9, 9));
+    p.drawEllipse(QRect(face.left() + 3, face.top() + 2, 9, 9));
     p.setBrush(QColor(255, 160, 0));
-    p.drawEllipse(QRect(card.left() + 8, card.top() + 2, 9, 9));
-    p.setClipRegion(QRegion(QRect(card.left() + 3, card.top() + 2, 9, 9), QRegion::Ellipse));
+    p.drawEllipse(QRect(face.left() + 8, face.top() + 2, 9, 9));
+    p.setClipRegion(QRegion(QRect(face.left() + 3, face.top() + 2, 9, 9), QRegion::Ellipse));
     p.setBrush(QColor(255, 96, 0));
-    p.drawEllipse(QRect(card.left() + 8, card.top() + 2, 9, 9));
+    p.drawEllipse(QRect(face.left() + 8, face.top() + 2, 9, 9));
     p.setClipping(false);
 
     // 3: black card with a gold chip and a row of digits.
     card = cardAt(2);
     drawCard(p, card, QColor(36, 36, 40), QColor(8, 8, 12), key);
-    p.fillRect(card.left() + 3, card.top() + 3, 5, 4, QColor(224, 184, 72));
-    p.fillRect(card.left() + 5, card.top() + 3, 1, 4, QColor(160, 120, 32));
-    p.fillRect(card.left() + 3, card.top() + 5, 5, 1, QColor(160, 120, 32));
+    face = faceOf(card);
+    p.fillRect(face.left() + 3, face.top() + 3, 5, 4, QColor(224, 184, 72));
+    p.fillRect(face.left() + 5, face.top() + 3, 1, 4, QColor(160, 120, 32));
+    p.fillRect(face.left() + 3, face.top() + 5, 5, 1, QColor(160, 120, 32));
     for (int x = 3; x <= 15; x += 3)
-        p.fillRect(card.left() + x, card.top() + 9, 2, 1, QColor(190, 190, 196));
+        p.fillRect(face.left() + x, face.top() + 9, 2, 1, QColor(190, 190, 196));
 
     // 4: green bank-transfer card, two arrows going opposite ways.
     card = cardAt(3);
     drawCard(p, card, QColor(24, 144, 72), QColor(8, 88, 40), key);
-    drawSmallArrow(p, QPoint(card.left() + 15, card.top() + 4), 11, 1, white);
-    drawSmallArrow(p, QPoint(card.left() + 4, card.top() + 8), 11, -1, white);
+    face = faceOf(card);
+    drawSmallArrow(p, QPoint(face.left() + 15, face.top() + 4), 11, 1, white);
+    drawSmallArrow(p, QPoint(face.left() + 4, face.top() + 8), 11, -1, white);
 
     // 5: grey card with a magnetic stripe and a signature panel.
     card = cardAt(4);
     drawCard(p, card, QColor(184, 186, 192), QColor(112, 114, 120), key);
-    p.fillRect(card.left() + 1, card.top() + 2, 18, 3, QColor(40, 40, 44));
-    p.fillRect(card.left() + 3, card.top() + 7, 10, 3, QColor(244, 244, 236));
-    p.fillRect(card.left() + 4, card.top() + 8, 7, 1, QColor(150, 150, 160));
+    face = faceOf(card);
+    p.fillRect(face.left() + 1, face.top() + 2, 18, 3, QColor(40, 40, 44));
+    p.fillRect(face.left() + 3, face.top() + 7, 10, 3, QColor(244, 244, 236));
+    p.fillRect(face.left() + 4, face.top() + 8, 7, 1, QColor(150, 150, 160));
     return image;
 }
 
-// The About window's icon: a white "i" in a blue disc.
+// The About window's icon, 16 colours with a transparency mask: a grey gear wheel in front of
+// an upright strip of film, in black, light grey and dark grey.
 QImage aboutIcon()
 {
+    const QColor black(0, 0, 0), lightGrey(192, 192, 192), darkGrey(128, 128, 128);
     QImage image = transparentCanvas(16);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient blue(QPointF(6, 5), 10);
-    blue.setColorAt(0.0, QColor(96, 160, 240));
-    blue.setColorAt(1.0, QColor(16, 72, 176));
-    p.setPen(QPen(QColor(8, 44, 120), 1));
-    p.setBrush(blue);
-    p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
-
-    p.setRenderHint(QPainter::Antialiasing, false);
-    const QColor white(255, 255, 255);
-    p.fillRect(7, 3, 2, 2, white);  // dot
-    p.fillRect(6, 6, 3, 1, white);  // upper serif
-    p.fillRect(7, 6, 2, 6, white);  // stem
-    p.fillRect(6, 11, 4, 1, white); // foot
-    return image;
+    {
+        QPainter p(&image);
+        drawFilm(p, {4, 0}, {0, 1}, 16, 8, {1, 2, 4, black, lightGrey, darkGrey});
+    }
+    drawGear(image, {{9.5, 9.5}, 6.5, 5.0, 3.0, 1.6, 8},
+             {lightGrey, lightGrey, darkGrey, black});
+    return toSixteenColours(image);
 }
 
 // ---------------------------------------------------------------------------------------------
