@@ -51,11 +51,10 @@ bool fitsIntoScriptString(const QString &videoPath)
     return !videoPath.contains(u'"');
 }
 
-QString saveScript(const QString &filePath, const QString &line, const QString &shownPath)
+QString saveScript(const QString &filePath, const QByteArray &line, const QString &shownPath)
 {
     QSaveFile file(filePath);
-    if (file.open(QIODevice::WriteOnly) && file.write(SettingsFile::serialize({line})) >= 0
-        && file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.write(line + "\r\n") >= 0 && file.commit())
         return {};
     return QStringLiteral("Cannot create file \"%1\". %2").arg(shownPath, file.errorString());
 }

@@ -29,10 +29,10 @@ QString scriptLine(FrameRate rate, const QString &videoPath, const QString &free
 // A double quote would end the script's string early and change what the line says.
 bool fitsIntoScriptString(const QString &videoPath);
 
-// Writes the script file at `filePath`: the line followed by CR LF, 8-bit text like the settings
-// file, replacing any file of that name. On failure returns the text for the error box, naming
-// the file as `shownPath`; on success an empty text.
-QString saveScript(const QString &filePath, const QString &line, const QString &shownPath);
+// Writes the script file at `filePath`: the line, already in the 8-bit form its reader expects,
+// followed by CR LF, replacing any file of that name. On failure returns the text for the error
+// box, naming the file as `shownPath`; on success an empty text.
+QString saveScript(const QString &filePath, const QByteArray &line, const QString &shownPath);
 
 // The error box's text when VirtualDub could not be started.
 QString startFailureText(const QString &program);

@@ -92,7 +92,7 @@ void TForm1::SpeedButton2Click()
         ScriptDir = target;
     ScriptPath = ScriptDir + ScriptBaseName + QStringLiteral(".avs");
 
-    const QString error = saveScript(platform().nativePath(ScriptPath), line, ScriptPath);
+    const QString error = saveScript(platform().nativePath(ScriptPath), ansiText(line), ScriptPath);
     if (!error.isEmpty()) {
         platform().errorBox(this, error);
         return;

@@ -25,5 +25,9 @@ QString nativeFilePath(const QString &path);
 // A path as Windows programs (VirtualDub, AviSynth) must read it.
 QString windowsFormPath(const QString &path);
 
+// Text as Windows programs (AviSynth) read it from a file: 8 bits a character, in the ANSI code
+// page.
+QByteArray ansiText(const QString &text);
+
 // The characters after which a path's file name begins.
 QString pathSeparators();

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringEncoder>
 
 #include <windows.h>
 #include <shellapi.h>
@@ -45,6 +46,12 @@ QString nativeFilePath(const QString &path)
 QString windowsFormPath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+QByteArray ansiText(const QString &text)
+{
+    QStringEncoder ansi(QStringEncoder::System);
+    return ansi.encode(text);
 }
 
 QString pathSeparators()
