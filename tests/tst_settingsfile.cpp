@@ -15,8 +15,8 @@ private slots:
     void defaultFileIsExactly198Bytes();
     void parse_data();
     void parse();
-    void roundTripKeepsEveryByte_data();
-    void roundTripKeepsEveryByte();
+    void roundTripKeepsTheText_data();
+    void roundTripKeepsTheText();
     void listReadsAndReplacesOnlyExistingLines();
     void completeLinesRewritesHeadersAndCutsToSixteen();
     void failedSaveNamesTheFile_data();
@@ -62,19 +62,31 @@ void SettingsFileTest::parse()
     QCOMPARE(SettingsFile::parse(bytes), lines);
 }
 
-void SettingsFileTest::roundTripKeepsEveryByte_data()
+void SettingsFileTest::roundTripKeepsTheText_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("default") << defaultSettingsBytes();
-    QTest::newRow("Latin-1 path") << QByteArray("C:\\J\xf6rg\\VirtualDub.exe\r\n");
-    QTest::newRow("UTF-8 path") << QByteArray("/home/\xe2\x82\xac/vd.exe\r\n");
-    QTest::newRow("NUL and 0xFF") << QByteArray("\0\xff\r\n", 4);
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("default") << defaultSettingsBytes() << defaultSettingsBytes();
+    QTest::newRow("UTF-8 path") << QByteArray("/home/\xe2\x82\xac/vd.exe\r\n")
+                                << QByteArray("/home/\xe2\x82\xac/vd.exe\r\n");
+    // Files that are not valid in the system's encoding keep their text, not their bytes.
+    QTest::newRow("Latin-1 path") << QByteArray("C:\\J\xf6rg\\VirtualDub.exe\r\n")
+                                  << QByteArray("C:\\J\xc3\xb6rg\\VirtualDub.exe\r\n");
+    QTest::newRow("NUL and 0xFF") << QByteArray("\0\xff\r\n", 4) << QByteArray("\0\xc3\xbf\r\n", 5);
+    // Only the value lines written back: Latin-1 text that looks like UTF-8 must stay itself.
+    QTest::newRow("Latin-1 that looks like UTF-8") << QByteArray("\xff\r\n\xc3\xb6\r\n")
+                                                   << QByteArray("\xc3\xbf\r\n\xc3\x83\xc2\xb6\r\n");
 }
 
-void SettingsFileTest::roundTripKeepsEveryByte()
+void SettingsFileTest::roundTripKeepsTheText()
 {
     QFETCH(QByteArray, bytes);
-    QCOMPARE(SettingsFile::serialize(SettingsFile::parse(bytes)), bytes);
+    QFETCH(QByteArray, written);
+    const QStringList lines = SettingsFile::parse(bytes);
+    QCOMPARE(SettingsFile::serialize(lines), written);
+    QCOMPARE(SettingsFile::parse(written), lines);
+    // What matters after a rewrite: the value line alone still reads as the same text.
+    QCOMPARE(SettingsFile::parse(SettingsFile::serialize(lines.mid(1))), lines.mid(1));
 }
 
 void SettingsFileTest::listReadsAndReplacesOnlyExistingLines()

@@ -5,7 +5,6 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
-#include <algorithm>
 #include <array>
 
 void SettingsList::replaceLine(qsizetype index, const QString &text)
@@ -49,9 +48,9 @@ QStringList defaultLines()
 
 QStringList parse(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
+    QStringDecoder system(QStringDecoder::System, QStringDecoder::Flag::Stateless);
+    QString text = system.decode(bytes);
+    if (system.hasError())
         text = QString::fromLatin1(bytes);
 
     QStringList lines;
@@ -75,10 +74,8 @@ QByteArray serialize(const QStringList &lines)
 {
     if (lines.isEmpty())
         return {};
-    const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    const bool fitsLatin1 = std::all_of(text.cbegin(), text.cend(),
-                                        [](QChar c) { return c.unicode() <= 0xff; });
-    return fitsLatin1 ? text.toLatin1() : text.toUtf8();
+    QStringEncoder system(QStringEncoder::System);
+    return system.encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
 bool exists(const QString &path)

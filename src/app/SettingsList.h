@@ -69,12 +69,13 @@ QStringList defaultLines();
 QStringList completeLines(const QStringList &values);
 
 // File bytes to lines: CR LF, a lone CR and a lone LF each end a line (so LF CR ends two); a last
-// line without an end is still a line. Nothing else is touched. Text that is valid UTF-8 is read
-// as such, anything else as Latin-1, so that every byte survives.
+// line without an end is still a line. Nothing else is touched. Text in the system's 8-bit
+// encoding (UTF-8 on Linux, the ANSI code page on Windows) is read as such; a file that is not
+// valid in it is read as Latin-1, so that no byte stops the program or goes missing.
 QStringList parse(const QByteArray &bytes);
 
-// Lines to file bytes, each line followed by CR LF. Latin-1 when every character fits, else
-// UTF-8, so that no character of a path is lost.
+// Lines to file bytes in the system's 8-bit encoding, each line followed by CR LF. Whatever
+// parse() read comes back as the same lines.
 QByteArray serialize(const QStringList &lines);
 
 // True when a file (not a directory) exists at `path`.
