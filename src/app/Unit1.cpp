@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QGroupBox>
 #include <QLayout>
@@ -28,6 +29,32 @@ QString loadFailureText(const QString &settingsPath)
 }
 
 const QString LoadFailureCaption = QStringLiteral("Fehler!");
+
+// True when `object` lies in `window` itself and not in a dialog below it: the settings dialog
+// is a child of the main window and has controls of the same names.
+bool belongsToWindow(const QObject *object, const QWidget *window)
+{
+    for (const QObject *parent = object->parent(); parent && parent != window;
+         parent = parent->parent()) {
+        if (qobject_cast<const QDialog *>(parent))
+            return false;
+    }
+    return true;
+}
+
+// The control a caption row names: the window itself for the window's own name.
+QObject *captionTarget(QWidget *window, const char *name)
+{
+    const QString objectName = QLatin1String(name);
+    if (window->objectName() == objectName)
+        return window;
+    const QList<QObject *> candidates = window->findChildren<QObject *>(objectName);
+    for (QObject *candidate : candidates) {
+        if (belongsToWindow(candidate, window))
+            return candidate;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -134,26 +161,23 @@ void TForm1::Button3Click()
     m_frameRates->selectStored(Memo1.line(SettingsLine::FpsDefault));
 
     if (Memo1.line(SettingsLine::LanguageSetting) == SettingsToken::English)
-        applyRefreshCaptions(SettingsToken::English);
+        applyLanguage(refreshCaptions(), RefreshCaptionsBeforeLanguageLine, SettingsToken::English);
     if (Memo1.line(SettingsLine::LanguageSetting) == SettingsToken::German)
-        applyRefreshCaptions(SettingsToken::German);
+        applyLanguage(refreshCaptions(), RefreshCaptionsBeforeLanguageLine, SettingsToken::German);
 }
 
-void TForm1::applyRefreshCaptions(const QString &languageCode)
+void TForm1::applyLanguage(const QList<CaptionRow> &rows, qsizetype languageLineBeforeRow,
+                           const QString &languageCode)
 {
     LanguageCode = languageCode;
-    const QList<CaptionRow> &rows = refreshCaptions();
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (i == RefreshCaptionsBeforeLanguageLine)
+        if (i == languageLineBeforeRow)
             Memo1.replaceLine(SettingsLine::LanguageSetting, languageCode);
         const CaptionRow &row = rows.at(i);
         QWidget *window = row.window == CaptionRow::MainWindow ? static_cast<QWidget *>(this) : Form2;
         if (!window)
             continue;
-        QObject *control = window->objectName() == QLatin1String(row.control)
-                               ? window
-                               : window->findChild<QObject *>(QLatin1String(row.control));
-        if (control)
+        if (QObject *control = captionTarget(window, row.control))
             setCaption(control, row.text(languageCode));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CaptionTable.h"
 #include "app/SettingsList.h"
 #include "ui_Unit1.h"
 
@@ -42,6 +43,11 @@ public:
     const QString OpenDialog1Filter = QStringLiteral(
         "Common video formats|*.asf; *.avi; *.mpg; *.mpeg; *.mpv; *.mp4; *.dvx; *.wmv|All|*.*");
 
+    // Sets LanguageCode and the captions of `rows` in that language, row by row; line 13 of the
+    // settings list receives the code before row `languageLineBeforeRow`.
+    void applyLanguage(const QList<CaptionRow> &rows, qsizetype languageLineBeforeRow,
+                       const QString &languageCode);
+
     // The frame-rate choice: RadioButton1 to RadioButton4 and Edit2.
     FrameRateChoice *frameRateChoice() const { return m_frameRates; }
 
@@ -78,7 +84,6 @@ protected:
 private:
     void FormClose();
     void runFirstRefresh();
-    void applyRefreshCaptions(const QString &languageCode);
 
     FrameRateChoice *m_frameRates = nullptr;
     bool m_firstRefreshDone = false;
