@@ -1,0 +1,59 @@
+// Any bytes as a settings file: reading never fails or hangs, the settings list answers every
+// index, and what the program writes back reads in as the same lines.
+#include "app/SettingsList.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <cstdint>
+#include <cstdlib>
+
+// A broken promise is a finding: say which one, then stop.
+#define require(condition)                                                                   \
+    do {                                                                                     \
+        if (!(condition)) {                                                                  \
+            std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #condition);             \
+            std::abort();                                                                    \
+        }                                                                                    \
+    } while (false)
+
+namespace {
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QStringList lines = SettingsFile::parse(bytes);
+    for (const QString &line : lines)
+        require(!line.contains(u'\r') && !line.contains(u'\n'));
+
+    // Written back, a file reads in as the same lines; a plain ASCII file with CR LF line ends
+    // keeps every byte.
+    require(SettingsFile::parse(SettingsFile::serialize(lines)) == lines);
+    const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return c >= 0; });
+    const qsizetype pairs = bytes.count("\r\n");
+    if (ascii && bytes.endsWith("\r\n") && bytes.count('\r') == pairs && bytes.count('\n') == pairs)
+        require(SettingsFile::serialize(lines) == bytes);
+
+    // How the program reads the list: every value line, by index, past the end too.
+    SettingsList list(lines);
+    QStringList values;
+    for (qsizetype index = -1; index <= SettingsLine::Count + 1; ++index) {
+        const QString value = list.line(index);
+        require(index >= 0 && index < lines.size() ? value == lines.at(index) : value.isEmpty());
+        if (index % 2 == 1 && index < SettingsLine::Count)
+            values << value;
+    }
+    const QString language = list.line(SettingsLine::LanguageSetting);
+    list.replaceLine(SettingsLine::LanguageSetting, language);
+    require(list.lines() == lines);
+
+    // The settings dialog's apply writes exactly 16 lines with the fixed headers.
+    const QStringList complete = SettingsFile::completeLines(values);
+    require(complete.size() == SettingsLine::Count);
+    for (qsizetype index = 0; index < SettingsLine::Count; index += 2)
+        require(complete.at(index) == SettingsFile::headerLine(index));
+    require(SettingsFile::parse(SettingsFile::serialize(complete)) == complete);
+    return 0;
+}
