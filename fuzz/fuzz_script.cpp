@@ -7,17 +7,17 @@
 #include <QStringList>
 
 #include <cstddef>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 // A broken promise is a finding: say which one, then stop.
-#define require(condition)                                                                   \
-    do {                                                                                     \
-        if (!(condition)) {                                                                  \
-            std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #condition);             \
-            std::abort();                                                                    \
-        }                                                                                    \
+#define require(condition)                                                                         \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #condition);                   \
+            std::abort();                                                                          \
+        }                                                                                          \
     } while (false)
 
 namespace {
@@ -50,13 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString separators = choice & 8 ? QStringLiteral("\\:") : QStringLiteral("/");
     const ScriptName name = scriptNameForVideo(video, separators);
     require(name.directory.endsWith(separators.front()));
-    require(video.endsWith(name.baseName + video.right(qMin<qsizetype>(4, video.size()))) || name.baseName.isEmpty());
+    require(video.endsWith(name.baseName + video.right(qMin<qsizetype>(4, video.size())))
+            || name.baseName.isEmpty());
     require(name.baseName.size() <= qMax<qsizetype>(0, video.size() - 4));
 
     // The script's path as the hand-off forms it.
     QString baseName = name.baseName;
     baseName.replace(u' ', u'_');
-    const QString scriptPath = (choice & 16 ? target : name.directory) + baseName + QStringLiteral(".avs");
+    const QString scriptPath =
+        (choice & 16 ? target : name.directory) + baseName + QStringLiteral(".avs");
     require(scriptPath.endsWith(QStringLiteral(".avs")));
     require(!baseName.contains(u' '));
 

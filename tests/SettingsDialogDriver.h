@@ -84,9 +84,10 @@ inline QMap<QString, QString> captionsOnScreen(const AppUnderTest &app)
     };
     QMap<QString, QString> captions;
     for (const QObject *control : controls) {
-        const QString window = control == &f2 || f2.isAncestorOf(qobject_cast<const QWidget *>(control))
-                                   ? QStringLiteral("Form2.")
-                                   : QStringLiteral("Form1.");
+        const QString window =
+            control == &f2 || f2.isAncestorOf(qobject_cast<const QWidget *>(control))
+                ? QStringLiteral("Form2.")
+                : QStringLiteral("Form1.");
         captions.insert(window + control->objectName(), captionOf(control));
     }
     return captions;

@@ -54,8 +54,8 @@ void AboutTest::texts_data()
                                        << QVariant(QStringLiteral("Donate"));
     QTest::newRow("DonateBtn style") << QStringLiteral("DonateBtn") << QByteArray("Style")
                                      << QVariant::fromValue(TOutlookBtn::bsNone);
-    QTest::newRow("DonateBtn not checked") << QStringLiteral("DonateBtn") << QByteArray("Checked")
-                                           << QVariant(false);
+    QTest::newRow("DonateBtn not checked")
+        << QStringLiteral("DonateBtn") << QByteArray("Checked") << QVariant(false);
 }
 
 void AboutTest::texts()
@@ -69,9 +69,8 @@ void AboutTest::texts()
     app.Form1->Button3Click();
     QCOMPARE(app.Form1->LanguageCode, QStringLiteral("eng"));
 
-    QObject *object = control == QLatin1String("Form3")
-                          ? app.Form3
-                          : app.Form3->findChild<QObject *>(control);
+    QObject *object =
+        control == QLatin1String("Form3") ? app.Form3 : app.Form3->findChild<QObject *>(control);
     QVERIFY(object);
     QCOMPARE(object->property(property.constData()), expected);
 }
@@ -135,11 +134,14 @@ void AboutTest::linkAddresses_data()
                           << "scriptlotse.example.org";
     QTest::newRow("path, query and fragment dropped")
         << "http://www.example.de/videos/index.html?x=1#top"
-        << "http://www.example.de/pc_tools.htm" << "www.example.de";
-    QTest::newRow("without a scheme") << "www.example.de" << "http://www.example.de/pc_tools.htm"
+        << "http://www.example.de/pc_tools.htm"
+        << "www.example.de";
+    QTest::newRow("without a scheme") << "www.example.de"
+                                      << "http://www.example.de/pc_tools.htm"
                                       << "www.example.de";
     QTest::newRow("port kept") << "https://example.org:8443/a/"
-                               << "https://example.org:8443/pc_tools.htm" << "example.org";
+                               << "https://example.org:8443/pc_tools.htm"
+                               << "example.org";
 }
 
 void AboutTest::linkAddresses()
@@ -224,8 +226,9 @@ void AboutTest::aboutCommandShowsItModallyOverTheMainWindow()
     QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
              qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
     // A title bar without buttons, and a size of its own.
-    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint
-                       | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(!(flags
+              & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                 | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(about->size(), QSize(314, 264));
     QCOMPARE(about->minimumSize(), about->maximumSize());
 }

@@ -25,15 +25,18 @@ QString spaces(int count)
 }
 
 const QStringList AviSynthGerman{
-    "Error!", "   AviSynth konnte nicht gefunden werden, bitte Installieren!" + LfCr + spaces(34)
-                  + "http://avisynth.nl" + LfCr
-                  + QStringLiteral("Diese Prüfung kann unter \"Einstellungen\" abgeschaltet werden.")};
-const QStringList AviSynthEnglish{
-    "Error!", spaces(12) + "Could not found AviSynth, pleas Install!" + spaces(9) + LfCr + spaces(29)
-                  + "http://avisynth.nl" + LfCr + spaces(12)
-                  + "You can disable this check in \"Settings\"."};
-const QStringList VirtualDubGerman{"Hinweis!", "Bitte Pfad zu VirtualDub, unter Extras-Einstellungen angeben!"};
-const QStringList VirtualDubEnglish{"Note!", "Pleas indicate VirtualDub location, in Extras-Settings!"};
+    "Error!",
+    "   AviSynth konnte nicht gefunden werden, bitte Installieren!" + LfCr + spaces(34)
+        + "http://avisynth.nl" + LfCr
+        + QStringLiteral("Diese Prüfung kann unter \"Einstellungen\" abgeschaltet werden.")};
+const QStringList AviSynthEnglish{"Error!", spaces(12) + "Could not found AviSynth, pleas Install!"
+                                                + spaces(9) + LfCr + spaces(29)
+                                                + "http://avisynth.nl" + LfCr + spaces(12)
+                                                + "You can disable this check in \"Settings\"."};
+const QStringList VirtualDubGerman{"Hinweis!",
+                                   "Bitte Pfad zu VirtualDub, unter Extras-Einstellungen angeben!"};
+const QStringList VirtualDubEnglish{"Note!",
+                                    "Pleas indicate VirtualDub location, in Extras-Settings!"};
 const QStringList VideoGerman{"Hinweis!", "Video-Datei konnte nicht gefunden werden!"};
 const QStringList VideoEnglish{"Note!", "Could not found video file!"};
 
@@ -78,6 +81,8 @@ private slots:
     void closeRemovesOnlyTheLastScript();
 };
 
+// Table rows stay one case per line.
+// clang-format off
 void HandoffTest::scriptLineForEachFrameRate_data()
 {
     QTest::addColumn<QString>("button");
@@ -91,6 +96,7 @@ void HandoffTest::scriptLineForEachFrameRate_data()
     QTest::newRow("free, empty") << "RadioButton4" << "" << ", fps=)";
     QTest::newRow("free, unchecked text from the settings") << "RadioButton4" << "30 fps" << ", fps=30 fps)";
 }
+// clang-format on
 
 void HandoffTest::scriptLineForEachFrameRate()
 {
@@ -110,6 +116,8 @@ void HandoffTest::scriptLineForEachFrameRate()
              ("DirectShowSource(\"" + zDrivePath(run.video) + "\"" + ending + "\r\n").toLatin1());
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void HandoffTest::scriptNameAndPlace_data()
 {
     QTest::addColumn<QString>("video");    // under the test's directory
@@ -128,6 +136,7 @@ void HandoffTest::scriptNameAndPlace_data()
     QTest::newRow("native target") << "clips/holiday.avi" << "{dir}/out/" << "{dir}/out/holiday.avs" << "out/holiday.avs";
     QTest::newRow("empty target: current directory") << "clips/holiday.avi" << "" << "holiday.avs" << "holiday.avs";
 }
+// clang-format on
 
 void HandoffTest::scriptNameAndPlace()
 {
@@ -154,6 +163,8 @@ void HandoffTest::scriptNameAndPlace()
     QCOMPARE(run.desktop().starts.constFirst().argument, run.form().ScriptPath);
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void HandoffTest::scriptBytesAreEightBit_data()
 {
     QTest::addColumn<QString>("name");
@@ -162,6 +173,7 @@ void HandoffTest::scriptBytesAreEightBit_data()
     QTest::newRow("Latin-1 letters as single bytes") << QStringLiteral("Jörg.avi") << QByteArray("J\xf6rg.avi");
     QTest::newRow("beyond Latin-1: UTF-8") << QStringLiteral("€.avi") << QByteArray("\xe2\x82\xac.avi");
 }
+// clang-format on
 
 void HandoffTest::scriptBytesAreEightBit()
 {
@@ -179,6 +191,8 @@ void HandoffTest::scriptBytesAreEightBit()
     QCOMPARE(fileBytes(run.form().ScriptPath), expected);
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void HandoffTest::aviSynthCheckWarnsAndGoesOn_data()
 {
     QTest::addColumn<QString>("check");
@@ -197,6 +211,7 @@ void HandoffTest::aviSynthCheckWarnsAndGoesOn_data()
     QTest::newRow("check off") << "false" << "eng" << "" << Messages{};
     QTest::newRow("True is no flag") << "True" << "eng" << "" << Messages{};
 }
+// clang-format on
 
 void HandoffTest::aviSynthCheckWarnsAndGoesOn()
 {
@@ -220,6 +235,8 @@ void HandoffTest::aviSynthCheckWarnsAndGoesOn()
     QCOMPARE(run.desktop().starts.size(), 1);
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void HandoffTest::stopsBeforeWritingAnything_data()
 {
     QTest::addColumn<QString>("virtualDub"); // {vd} the existing one; paths under the test's directory
@@ -243,6 +260,7 @@ void HandoffTest::stopsBeforeWritingAnything_data()
         << Messages{{"Hinweis!", QStringLiteral("Der Pfad der Video-Datei enthält ein Anführungszeichen (\") und kann nicht in ein AVS-Script geschrieben werden!")}};
     QTest::newRow("double quote, no language: silent") << "{vd}" << "{dir}/clips/say \"hi\".avi" << "" << Messages{};
 }
+// clang-format on
 
 void HandoffTest::stopsBeforeWritingAnything()
 {
@@ -255,7 +273,9 @@ void HandoffTest::stopsBeforeWritingAnything()
     const QString dir = run.app.dir.path();
     createFile(run.path(QStringLiteral("clips/say \"hi\".avi")));
     const auto expand = [&](QString text) {
-        return text.replace("{dir}", dir).replace("{vd}", run.virtualDub).replace("{video}", run.video);
+        return text.replace("{dir}", dir)
+            .replace("{vd}", run.virtualDub)
+            .replace("{video}", run.video);
     };
     run.form().Memo1.replaceLine(SettingsLine::VirtualDubPath, expand(virtualDub));
     run.form().Memo1.replaceLine(SettingsLine::ScriptTarget, dir + "/out/");
@@ -282,13 +302,27 @@ void HandoffTest::forwardDecidesNoteAndStart_data()
     QTest::addColumn<bool>("note");
     QTest::addColumn<bool>("started");
 
-    QTest::newRow("true: started") << "true" << "{vd}" << "eng" << false << true;
-    QTest::newRow("false: note, English") << "false" << "{vd}" << "eng" << true << false;
-    QTest::newRow("false: note, German") << "false" << "{vd}" << "deu" << true << false;
-    QTest::newRow("false: empty note without language") << "false" << "{vd}" << "" << true << false;
-    QTest::newRow("false: VirtualDub not checked") << "false" << "" << "eng" << true << false;
-    QTest::newRow("empty: neither") << "" << "nowhere.exe" << "eng" << false << false;
-    QTest::newRow("other value: neither") << "yes" << "" << "eng" << false << false;
+    QTest::newRow("true: started") << "true"
+                                   << "{vd}"
+                                   << "eng" << false << true;
+    QTest::newRow("false: note, English") << "false"
+                                          << "{vd}"
+                                          << "eng" << true << false;
+    QTest::newRow("false: note, German") << "false"
+                                         << "{vd}"
+                                         << "deu" << true << false;
+    QTest::newRow("false: empty note without language") << "false"
+                                                        << "{vd}"
+                                                        << "" << true << false;
+    QTest::newRow("false: VirtualDub not checked") << "false"
+                                                   << ""
+                                                   << "eng" << true << false;
+    QTest::newRow("empty: neither") << ""
+                                    << "nowhere.exe"
+                                    << "eng" << false << false;
+    QTest::newRow("other value: neither") << "yes"
+                                          << ""
+                                          << "eng" << false << false;
 }
 
 void HandoffTest::forwardDecidesNoteAndStart()
@@ -309,7 +343,8 @@ void HandoffTest::forwardDecidesNoteAndStart()
     const QString script = run.path(QStringLiteral("clips/holiday.avs"));
     QVERIFY(QFile::exists(script));
     QCOMPARE(run.form().ScriptPath, script);
-    QCOMPARE(shownMessages(run.desktop()), note ? Messages{scriptNote(language, script)} : Messages{});
+    QCOMPARE(shownMessages(run.desktop()),
+             note ? Messages{scriptNote(language, script)} : Messages{});
     QCOMPARE(run.desktop().starts.size(), started ? 1 : 0);
     if (started) {
         const RecordingPlatform::Start &start = run.desktop().starts.constFirst();
@@ -319,6 +354,8 @@ void HandoffTest::forwardDecidesNoteAndStart()
     }
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void HandoffTest::scriptThatCannotBeCreated_data()
 {
     QTest::addColumn<QString>("target"); // {dir} the test's directory
@@ -331,6 +368,7 @@ void HandoffTest::scriptThatCannotBeCreated_data()
     QTest::newRow("a directory where the script goes") << "same as video" << "true" << "{dir}/clips/My_Clip.avs";
     QTest::newRow("drive the prefix does not have") << "Q:\\" << "true" << "Q:\\My_Clip.avs";
 }
+// clang-format on
 
 void HandoffTest::scriptThatCannotBeCreated()
 {
@@ -349,8 +387,9 @@ void HandoffTest::scriptThatCannotBeCreated()
 
     scriptPath.replace("{dir}", dir);
     QCOMPARE(run.desktop().errors.size(), 1);
-    QVERIFY2(run.desktop().errors.constFirst().startsWith("Cannot create file \"" + scriptPath + "\". "),
-             qPrintable(run.desktop().errors.constFirst()));
+    QVERIFY2(
+        run.desktop().errors.constFirst().startsWith("Cannot create file \"" + scriptPath + "\". "),
+        qPrintable(run.desktop().errors.constFirst()));
     QVERIFY(run.desktop().messages.isEmpty());
     QVERIFY(run.desktop().starts.isEmpty());
     QCOMPARE(run.form().ScriptBaseName, QStringLiteral("My_Clip"));
@@ -406,13 +445,20 @@ void HandoffTest::closeRemovesTheScriptWhenAsked_data()
     QTest::addColumn<bool>("byMenu");
     QTest::addColumn<bool>("deleted");
 
-    QTest::newRow("delete, forward: menu") << "true" << "true" << true << true;
-    QTest::newRow("delete, forward: close button") << "true" << "true" << false << true;
-    QTest::newRow("delete, note promised to keep") << "true" << "false" << true << false;
-    QTest::newRow("delete, forward empty") << "true" << "" << false << true;
-    QTest::newRow("delete, forward other") << "true" << "False" << true << true;
-    QTest::newRow("no delete") << "false" << "true" << true << false;
-    QTest::newRow("True is no flag") << "True" << "true" << false << false;
+    QTest::newRow("delete, forward: menu") << "true"
+                                           << "true" << true << true;
+    QTest::newRow("delete, forward: close button") << "true"
+                                                   << "true" << false << true;
+    QTest::newRow("delete, note promised to keep") << "true"
+                                                   << "false" << true << false;
+    QTest::newRow("delete, forward empty") << "true"
+                                           << "" << false << true;
+    QTest::newRow("delete, forward other") << "true"
+                                           << "False" << true << true;
+    QTest::newRow("no delete") << "false"
+                               << "true" << true << false;
+    QTest::newRow("True is no flag") << "True"
+                                     << "true" << false << false;
 }
 
 void HandoffTest::closeRemovesTheScriptWhenAsked()

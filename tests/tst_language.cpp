@@ -91,9 +91,10 @@ void LanguageTest::commandCaptionsDifferFromTheRefreshInFourPlaces()
                 differences << u"%1 %2 \"%3\""_s.arg(code, it.key(), it.value());
         }
     }
-    QCOMPARE(differences, (QStringList{"eng Form1.Beenden1 \"Close\"", "eng Form2.Form2 \"Settings\"",
-                                       "eng Form2.GroupBox1 \" VirtualDub location\"",
-                                       "deu Form2.Form2 \" Einstellungen\""}));
+    QCOMPARE(differences,
+             (QStringList{"eng Form1.Beenden1 \"Close\"", "eng Form2.Form2 \"Settings\"",
+                          "eng Form2.GroupBox1 \" VirtualDub location\"",
+                          "deu Form2.Form2 \" Einstellungen\""}));
 }
 
 void LanguageTest::failedSaveLeavesTheCommandsOwnCaptions_data()
@@ -131,6 +132,8 @@ void LanguageTest::failedSaveLeavesTheCommandsOwnCaptions()
     QVERIFY(app.desktop.messages.isEmpty());
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void LanguageTest::otherSettingsAreSavedAsTheDialogLoadsThem_data()
 {
     QTest::addColumn<QByteArray>("stored");
@@ -148,6 +151,7 @@ void LanguageTest::otherSettingsAreSavedAsTheDialogLoadsThem_data()
     altered[2] = u"[AviSynth]"_s;
     QTest::newRow("altered header and a 17th line") << settingsBytes(altered) << with(others, 6, "deu");
 }
+// clang-format on
 
 void LanguageTest::otherSettingsAreSavedAsTheDialogLoadsThem()
 {

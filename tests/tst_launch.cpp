@@ -94,6 +94,8 @@ void LaunchTest::cleanup()
     qputenv("PATH", m_path);
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void LaunchTest::windowsForm_data()
 {
     QTest::addColumn<QString>("path"); // {prefix} the prefix in use
@@ -108,6 +110,7 @@ void LaunchTest::windowsForm_data()
     QTest::newRow("drive path with slashes stays") << "d:/a.avs" << "d:/a.avs";
     QTest::newRow("relative") << "sub/a.avs" << R"(sub\a.avs)";
 }
+// clang-format on
 
 void LaunchTest::windowsForm()
 {
@@ -119,6 +122,8 @@ void LaunchTest::windowsForm()
     QCOMPARE(windowsFormPath(path), windows);
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void LaunchTest::nativeForm_data()
 {
     QTest::addColumn<QString>("path");
@@ -131,6 +136,7 @@ void LaunchTest::nativeForm_data()
     QTest::newRow("relative stays") << "a.avs" << "a.avs";
     QTest::newRow("no drive without separator") << "C:a.avs" << "C:a.avs";
 }
+// clang-format on
 
 void LaunchTest::nativeForm()
 {
@@ -149,6 +155,8 @@ void LaunchTest::systemDirectoryIsThePrefixSystem32()
     QVERIFY(QFile::remove(system + QStringLiteral("/AVISYNTH.dll")));
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void LaunchTest::startsForReal_data()
 {
     QTest::addColumn<QString>("program");     // {standin} the stand-in, {dir} a fresh directory
@@ -170,6 +178,7 @@ void LaunchTest::startsForReal_data()
     QTest::newRow("relative program from the current directory, not from PATH")
         << "wine" << "{dir}/a.avs" << QStringList{"{cwd}/wine", "{dir}/a.avs"};
 }
+// clang-format on
 
 void LaunchTest::startsForReal()
 {
@@ -285,13 +294,14 @@ void LaunchTest::handOffStartsTheStandInForReal()
     app.Form1->SpeedButton1->click();
 
     const QString script = app.path(QStringLiteral("my clips/My_Clip.avs"));
-    QCOMPARE(fileBytes(script), "DirectShowSource(\"" + zDrivePath(video).toUtf8() + "\", fps=25)\r\n");
+    QCOMPARE(fileBytes(script),
+             "DirectShowSource(\"" + zDrivePath(video).toUtf8() + "\", fps=25)\r\n");
     QVERIFY(desktop.errors.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
     const Record seen = readRecord(record);
     QCOMPARE(seen.workingDirectory, app.Form1->StartDir);
-    const QStringList expected = throughWine ? QStringList{virtualDub, zDrivePath(script)}
-                                             : QStringList{script};
+    const QStringList expected =
+        throughWine ? QStringList{virtualDub, zDrivePath(script)} : QStringList{script};
     QCOMPARE(seen.arguments.mid(1), expected);
 }
 

@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
-#include <QStyleOptionButton>
 #include <QMenuBar>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
@@ -34,6 +34,8 @@ private slots:
     void messageTextsShowEachLineBreakPairOnce();
 };
 
+// Table rows stay one case per line.
+// clang-format off
 void MainWindowTest::controlsSitWhereDesigned_data()
 {
     QTest::addColumn<QString>("name");
@@ -57,6 +59,7 @@ void MainWindowTest::controlsSitWhereDesigned_data()
     QTest::newRow("Button3") << "Button3" << client << QRect(88, 120, 161, 33) << "Code für Aktualisierung" << 11 << false << false;
     QTest::newRow("Button4") << "Button4" << client << QRect(272, 120, 81, 33) << "Aktualisieren" << 11 << false << false;
 }
+// clang-format on
 
 void MainWindowTest::controlsSitWhereDesigned()
 {
@@ -273,8 +276,10 @@ void MainWindowTest::menuCommandsOpenTheirWindowsModally_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("window");
-    QTest::newRow("Extras > Einstellungen") << "Einstellungen2" << "Form2";
-    QTest::newRow("Hilfe > Über...") << "ber1" << "Form3";
+    QTest::newRow("Extras > Einstellungen") << "Einstellungen2"
+                                            << "Form2";
+    QTest::newRow("Hilfe > Über...") << "ber1"
+                                     << "Form3";
 }
 
 void MainWindowTest::menuCommandsOpenTheirWindowsModally()

@@ -206,10 +206,10 @@ void OutlookBtnTest::drawTransparentBitmap_data()
     QTest::newRow("inside") << target << argb << QPoint(1, 0) << inside;
     QTest::newRow("RGB32 target") << target << QImage::Format_RGB32 << QPoint(1, 0) << inside;
     QTest::newRow("24-bit target") << target << QImage::Format_RGB888 << QPoint(1, 0) << inside;
-    QTest::newRow("cut at the top left") << target << argb << QPoint(-1, -1)
-                                         << QStringList{"BBwww", "wkwkw", "wwwww"};
-    QTest::newRow("cut at the bottom right") << target << argb << QPoint(3, 2)
-                                             << QStringList{"wwwww", "wkwkw", "wwwRw"};
+    QTest::newRow("cut at the top left")
+        << target << argb << QPoint(-1, -1) << QStringList{"BBwww", "wkwkw", "wwwww"};
+    QTest::newRow("cut at the bottom right")
+        << target << argb << QPoint(3, 2) << QStringList{"wwwww", "wkwkw", "wwwRw"};
     QTest::newRow("wholly outside") << target << argb << QPoint(5, 0) << target;
     QTest::newRow("transparent target stays transparent")
         << QStringList{"ttttt", "ttttt", "ttttt"} << argb << QPoint(1, 1)
@@ -302,8 +302,12 @@ void OutlookBtnTest::looks()
 
     const QImage image = rendered(button);
     const QRgb inside = filled ? Face : Background;
-    const QRgb topLeft = frame == Frame::Raised ? Highlight : frame == Frame::Sunken ? Shadow : inside;
-    const QRgb bottomRight = frame == Frame::Raised ? Shadow : frame == Frame::Sunken ? Highlight : inside;
+    const QRgb topLeft = frame == Frame::Raised   ? Highlight
+                         : frame == Frame::Sunken ? Shadow
+                                                  : inside;
+    const QRgb bottomRight = frame == Frame::Raised   ? Shadow
+                             : frame == Frame::Sunken ? Highlight
+                                                      : inside;
     QCOMPARE(image.pixel(0, 0), topLeft);
     QCOMPARE(image.pixel(18, 0), topLeft);
     QCOMPARE(image.pixel(0, 10), topLeft);
@@ -564,8 +568,7 @@ void OutlookBtnTest::releaseSetsHotFromTheCursorAndClicksInside()
     QSignalSpy ups(&button, &TOutlookBtn::mouseUp);
     // The click comes before pressed is cleared.
     bool pressedWhenClicked = false;
-    connect(&button, &TOutlookBtn::clicked, this,
-            [&] { pressedWhenClicked = button.isPressed(); });
+    connect(&button, &TOutlookBtn::clicked, this, [&] { pressedWhenClicked = button.isPressed(); });
 
     enter(button);
     QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(5, 5));
@@ -709,20 +712,46 @@ void OutlookBtnTest::repaints()
     counter.paints = 0;
 
     switch (action) {
-    case Action::Enter: enter(*button); break;
-    case Action::Leave: leave(*button); break;
-    case Action::Move: move(*button, at); break;
-    case Action::Press: QTest::mousePress(button, Qt::LeftButton, {}, at); break;
+    case Action::Enter:
+        enter(*button);
+        break;
+    case Action::Leave:
+        leave(*button);
+        break;
+    case Action::Move:
+        move(*button, at);
+        break;
+    case Action::Press:
+        QTest::mousePress(button, Qt::LeftButton, {}, at);
+        break;
     case Action::Release:
-    case Action::ReleaseAfterDoubleClick: QTest::mouseRelease(button, Qt::LeftButton, {}, at); break;
-    case Action::CheckedSame: button->setChecked(false); break;
-    case Action::CheckedChanged: button->setChecked(true); break;
-    case Action::StyleSame: button->setLookStyle(TOutlookBtn::BStyle(style)); break;
-    case Action::StyleChanged: button->setLookStyle(TOutlookBtn::bsOutlook); break;
-    case Action::CaptionSame: button->setCaption(QStringLiteral("Go")); break;
-    case Action::CaptionChanged: button->setCaption(QStringLiteral("Stop")); break;
-    case Action::CaptionCaseChanged: button->setCaption(QStringLiteral("GO")); break;
-    case Action::BitmapSame: button->setBitmap(picture); break;
+    case Action::ReleaseAfterDoubleClick:
+        QTest::mouseRelease(button, Qt::LeftButton, {}, at);
+        break;
+    case Action::CheckedSame:
+        button->setChecked(false);
+        break;
+    case Action::CheckedChanged:
+        button->setChecked(true);
+        break;
+    case Action::StyleSame:
+        button->setLookStyle(TOutlookBtn::BStyle(style));
+        break;
+    case Action::StyleChanged:
+        button->setLookStyle(TOutlookBtn::bsOutlook);
+        break;
+    case Action::CaptionSame:
+        button->setCaption(QStringLiteral("Go"));
+        break;
+    case Action::CaptionChanged:
+        button->setCaption(QStringLiteral("Stop"));
+        break;
+    case Action::CaptionCaseChanged:
+        button->setCaption(QStringLiteral("GO"));
+        break;
+    case Action::BitmapSame:
+        button->setBitmap(picture);
+        break;
     }
     deliverPendingPaints();
     QCOMPARE(counter.paints > 0, repaint);

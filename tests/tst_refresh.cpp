@@ -31,39 +31,90 @@ QStringList visibleCaptions(const AppUnderTest &app)
 {
     const TForm1 &f1 = *app.Form1;
     const TForm2 &f2 = *app.Form2;
-    return {f1.Einstellungen1->title(), f1.Beenden1->text(),       f1.Language1->title(),
-            f1.Einstellungen2->text(),  f1.Hilfe1->title(),        f1.ber1->text(),
-            f2.windowTitle(),           f2.GroupBox1->title(),     f2.GroupBox3->title(),
-            f2.RadioButton3->text(),    f2.RadioButton6->text(),   f2.RadioButton9->text(),
-            f2.GroupBox2->title(),      f2.GroupBox6->title(),     f2.CheckBox1->text(),
-            f2.CheckBox2->text(),       f2.CheckBox3->text(),      f2.Button1->text(),
-            f2.RadioButton1->text(),    f2.RadioButton2->text(),   f1.RadioButton1->text(),
-            f1.RadioButton4->text(),    f1.GroupBox1->title(),     f2.Button2->text()};
+    return {f1.Einstellungen1->title(), f1.Beenden1->text(),     f1.Language1->title(),
+            f1.Einstellungen2->text(),  f1.Hilfe1->title(),      f1.ber1->text(),
+            f2.windowTitle(),           f2.GroupBox1->title(),   f2.GroupBox3->title(),
+            f2.RadioButton3->text(),    f2.RadioButton6->text(), f2.RadioButton9->text(),
+            f2.GroupBox2->title(),      f2.GroupBox6->title(),   f2.CheckBox1->text(),
+            f2.CheckBox2->text(),       f2.CheckBox3->text(),    f2.Button1->text(),
+            f2.RadioButton1->text(),    f2.RadioButton2->text(), f1.RadioButton1->text(),
+            f1.RadioButton4->text(),    f1.GroupBox1->title(),   f2.Button2->text()};
 }
 
-const QStringList EnglishCaptions = {
-    "File", "Exit", "Language", " Settings", "Help", "About...", " Settings",
-    " VirtualDub location ", " Default fps setting ", "No preference", "Other",
-    "Same as video directory", " Check for AviSynth ", " Target directory AVS-Script ",
-    "Script create/forward instantly", "Only create script, do not forward to VirtualDub",
-    "Do not delete AVS-script after closing Scriptlotse", "Apply", "Yes", "No",
-    "Without fps preference", "Other", " Video File ", "Cancel"};
+const QStringList EnglishCaptions = {"File",
+                                     "Exit",
+                                     "Language",
+                                     " Settings",
+                                     "Help",
+                                     "About...",
+                                     " Settings",
+                                     " VirtualDub location ",
+                                     " Default fps setting ",
+                                     "No preference",
+                                     "Other",
+                                     "Same as video directory",
+                                     " Check for AviSynth ",
+                                     " Target directory AVS-Script ",
+                                     "Script create/forward instantly",
+                                     "Only create script, do not forward to VirtualDub",
+                                     "Do not delete AVS-script after closing Scriptlotse",
+                                     "Apply",
+                                     "Yes",
+                                     "No",
+                                     "Without fps preference",
+                                     "Other",
+                                     " Video File ",
+                                     "Cancel"};
 
-const QStringList GermanCaptions = {
-    "Datei", "Beenden", "Sprache", " Einstellungen", "Hilfe", "Über...", "Einstellungen",
-    " Pfad zu VirtualDub ", " Standardeinstellung für fps ", "Keine Angabe", "Frei",
-    "Gleich wie Videodatei", " Prüfen auf AviSynth ", " Zielverzeichnis AVS-Script ",
-    "Script sofort Erstellen/Übergeben", "Nur AVS-Script erzeugen, keine Weitergabe an VirtualDub",
-    "AVS-Script nach Beenden von Scriptlotse nicht löschen", "Übernehmen", "Ja", "Nein",
-    "Ohne fps Parameter", "Frei", " Video-Datei ", "Abbrechen"};
+const QStringList GermanCaptions = {"Datei",
+                                    "Beenden",
+                                    "Sprache",
+                                    " Einstellungen",
+                                    "Hilfe",
+                                    "Über...",
+                                    "Einstellungen",
+                                    " Pfad zu VirtualDub ",
+                                    " Standardeinstellung für fps ",
+                                    "Keine Angabe",
+                                    "Frei",
+                                    "Gleich wie Videodatei",
+                                    " Prüfen auf AviSynth ",
+                                    " Zielverzeichnis AVS-Script ",
+                                    "Script sofort Erstellen/Übergeben",
+                                    "Nur AVS-Script erzeugen, keine Weitergabe an VirtualDub",
+                                    "AVS-Script nach Beenden von Scriptlotse nicht löschen",
+                                    "Übernehmen",
+                                    "Ja",
+                                    "Nein",
+                                    "Ohne fps Parameter",
+                                    "Frei",
+                                    " Video-Datei ",
+                                    "Abbrechen"};
 
-const QStringList DesignedCaptions = {
-    "Datei", "Beenden", "Language", "Einstellungen", "Hilfe", "Über...", " Einstellungen",
-    " Pfad zu VirtualDub ", " Standardeinstellung  für  fps ", "Keine Angabe", "Frei",
-    "Gleich wie Videodatei", " Prüfen auf  AviSynth ", " Zielverzeichnis AVS-Script ",
-    "Script sofort Erstellen/Übergeben", "Nur AVS-Script erzeugen, keine Weitergabe an VirtualDub",
-    "AVS-Script nach beenden von Scriptlotse nicht löschen", "Übernehmen", "Ja", "Nein",
-    "Ohne fps Parameter", "Frei", " Video-Datei ", "Abbrechen"};
+const QStringList DesignedCaptions = {"Datei",
+                                      "Beenden",
+                                      "Language",
+                                      "Einstellungen",
+                                      "Hilfe",
+                                      "Über...",
+                                      " Einstellungen",
+                                      " Pfad zu VirtualDub ",
+                                      " Standardeinstellung  für  fps ",
+                                      "Keine Angabe",
+                                      "Frei",
+                                      "Gleich wie Videodatei",
+                                      " Prüfen auf  AviSynth ",
+                                      " Zielverzeichnis AVS-Script ",
+                                      "Script sofort Erstellen/Übergeben",
+                                      "Nur AVS-Script erzeugen, keine Weitergabe an VirtualDub",
+                                      "AVS-Script nach beenden von Scriptlotse nicht löschen",
+                                      "Übernehmen",
+                                      "Ja",
+                                      "Nein",
+                                      "Ohne fps Parameter",
+                                      "Frei",
+                                      " Video-Datei ",
+                                      "Abbrechen"};
 
 // Everything the refresh may change, to show that a failed refresh changed nothing.
 struct Snapshot
@@ -79,8 +130,7 @@ struct Snapshot
         : settings(app.Form1->Memo1.lines()), frameRate(checkedFrameRate(*app.Form1)),
           rateText(app.Form1->Edit2->text()), rateEnabled(app.Form1->Edit2->isEnabled()),
           languageCode(app.Form1->LanguageCode), captions(visibleCaptions(app))
-    {
-    }
+    {}
     bool operator==(const Snapshot &) const = default;
 };
 
@@ -133,13 +183,27 @@ void RefreshTest::frameRateFollowsTheStoredDefault_data()
     QTest::addColumn<QString>("rateText");
     QTest::addColumn<bool>("rateEnabled");
 
-    QTest::newRow("PAL") << "25" << "RadioButton2" << "25" << false;
-    QTest::newRow("NTSC") << "23.976" << "RadioButton3" << "23.976" << false;
-    QTest::newRow("no frame rate") << "0" << "RadioButton1" << "0" << false;
-    QTest::newRow("free rate") << "29.97" << "RadioButton4" << "29.97" << true;
-    QTest::newRow("empty is a free rate") << "" << "RadioButton4" << "" << true;
-    QTest::newRow("text the key filter refuses") << "x,5 -1" << "RadioButton4" << "x,5 -1" << true;
-    QTest::newRow("token with a space") << "25 " << "RadioButton4" << "25 " << true;
+    QTest::newRow("PAL") << "25"
+                         << "RadioButton2"
+                         << "25" << false;
+    QTest::newRow("NTSC") << "23.976"
+                          << "RadioButton3"
+                          << "23.976" << false;
+    QTest::newRow("no frame rate") << "0"
+                                   << "RadioButton1"
+                                   << "0" << false;
+    QTest::newRow("free rate") << "29.97"
+                               << "RadioButton4"
+                               << "29.97" << true;
+    QTest::newRow("empty is a free rate") << ""
+                                          << "RadioButton4"
+                                          << "" << true;
+    QTest::newRow("text the key filter refuses") << "x,5 -1"
+                                                 << "RadioButton4"
+                                                 << "x,5 -1" << true;
+    QTest::newRow("token with a space") << "25 "
+                                        << "RadioButton4"
+                                        << "25 " << true;
 }
 
 void RefreshTest::frameRateFollowsTheStoredDefault()
@@ -165,11 +229,16 @@ void RefreshTest::languageFollowsTheStoredCode_data()
     QTest::addColumn<QString>("languageCode");
     QTest::addColumn<QStringList>("captions");
 
-    QTest::newRow("eng") << "eng" << "eng" << EnglishCaptions;
-    QTest::newRow("deu") << "deu" << "deu" << GermanCaptions;
-    QTest::newRow("other letter case") << "Eng" << "" << DesignedCaptions;
-    QTest::newRow("trailing space") << "deu " << "" << DesignedCaptions;
-    QTest::newRow("empty") << "" << "" << DesignedCaptions;
+    QTest::newRow("eng") << "eng"
+                         << "eng" << EnglishCaptions;
+    QTest::newRow("deu") << "deu"
+                         << "deu" << GermanCaptions;
+    QTest::newRow("other letter case") << "Eng"
+                                       << "" << DesignedCaptions;
+    QTest::newRow("trailing space") << "deu "
+                                    << "" << DesignedCaptions;
+    QTest::newRow("empty") << ""
+                           << "" << DesignedCaptions;
 }
 
 void RefreshTest::languageFollowsTheStoredCode()
@@ -195,6 +264,8 @@ void RefreshTest::languageFollowsTheStoredCode()
     QCOMPARE(app.Form2->RadioButton7->text(), QStringLiteral("C:\\"));
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void RefreshTest::oddFilesLoadLineByLine_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -227,6 +298,7 @@ void RefreshTest::oddFilesLoadLineByLine_data()
     QTest::newRow("0 bytes") << QByteArray() << "RadioButton4" << "" << "";
     QTest::newRow("NUL and 0xFF") << binary << "RadioButton4" << QStringLiteral("2\u00ff") << "eng";
 }
+// clang-format on
 
 void RefreshTest::oddFilesLoadLineByLine()
 {
@@ -267,7 +339,8 @@ void RefreshTest::runningTwiceChangesNothing()
     const Snapshot once(app);
     app.Form1->Button3Click();
     QVERIFY(Snapshot(app) == once);
-    QCOMPARE(app.settingsBytes(), settingsBytes(defaultLinesWith(SettingsLine::LanguageSetting, "deu")));
+    QCOMPARE(app.settingsBytes(),
+             settingsBytes(defaultLinesWith(SettingsLine::LanguageSetting, "deu")));
 }
 
 void RefreshTest::unwritableDefaultFileShowsTheErrorAndChangesNothing_data()

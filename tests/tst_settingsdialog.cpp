@@ -16,8 +16,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QStringList Defaults = {"", "true", "false", "25", "true", "true", "eng", "same as video"};
-const QStringList OtherTokens = {"C:\\Programme\\VirtualDub\\VirtualDub.exe", "false", "true", "0",
-                                 "false", "false", "eng", "C:\\"};
+const QStringList OtherTokens = {"C:\\Programme\\VirtualDub\\VirtualDub.exe",
+                                 "false",
+                                 "true",
+                                 "0",
+                                 "false",
+                                 "false",
+                                 "eng",
+                                 "C:\\"};
 
 const QString DefaultsShown = u"Edit1= RadioButton1 RadioButton4 RadioButton9 Edit2=25(disabled)"_s;
 const QString OtherTokensShown = u"Edit1=C:\\Programme\\VirtualDub\\VirtualDub.exe RadioButton2 "
@@ -64,6 +70,8 @@ private slots:
     void windowAsDesigned();
 };
 
+// Table rows stay one case per line.
+// clang-format off
 void SettingsDialogTest::showsStoredValuesAndApplyWritesThemBack_data()
 {
     QTest::addColumn<QStringList>("stored");
@@ -102,6 +110,7 @@ void SettingsDialogTest::showsStoredValuesAndApplyWritesThemBack_data()
     QTest::newRow("language in other letter case") << with(Defaults, 6, "Eng") << DefaultsShown
                                                    << with(Defaults, 6, "");
 }
+// clang-format on
 
 void SettingsDialogTest::showsStoredValuesAndApplyWritesThemBack()
 {
@@ -125,7 +134,8 @@ void SettingsDialogTest::valuesWithoutTokenKeepTheLastLoadedState()
     QVERIFY(withSettingsDialog(app, [](TForm2 &dialog) { clickOn(dialog.Button2); }));
 
     // The file changes behind the program's back; the next refresh loads it.
-    const QStringList noTokens = {"", "TRUE", "yes", "25", "False", " true", "eng", "same as Video"};
+    const QStringList noTokens = {"",      "TRUE",  "yes", "25",
+                                  "False", " true", "eng", "same as Video"};
     app.writeSettings(settingsWithValues(noTokens));
     app.Form1->Button4->click();
 
@@ -155,8 +165,8 @@ void SettingsDialogTest::applyWritesTheUsersEditsAndRefreshesTheMainWindow()
         QVERIFY(!dialog.isVisible());
     }));
 
-    const QStringList applied = {"/opt/vd/VirtualDub.exe", "false", "true", "23.976", "false",
-                                 "false", "eng", "C:\\"};
+    const QStringList applied = {
+        "/opt/vd/VirtualDub.exe", "false", "true", "23.976", "false", "false", "eng", "C:\\"};
     QCOMPARE(app.settingsBytes(), settingsWithValues(applied));
     // The refresh has reloaded the file and set the main window's frame rate from it.
     QCOMPARE(app.Form1->Memo1.lines(), SettingsFile::completeLines(applied));
@@ -205,11 +215,12 @@ void SettingsDialogTest::cancelWritesNothingAndTheNextOpeningReloads()
     QCOMPARE(app.Form1->Memo1.lines(), SettingsFile::completeLines(Defaults));
     QVERIFY(app.Form1->RadioButton3->isChecked());
 
-    QVERIFY(withSettingsDialog(app, [](TForm2 &dialog) {
-        QCOMPARE(dialogState(dialog), DefaultsShown);
-    }));
+    QVERIFY(withSettingsDialog(
+        app, [](TForm2 &dialog) { QCOMPARE(dialogState(dialog), DefaultsShown); }));
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void SettingsDialogTest::headerLinesAndLineCountAreRestoredOnApply_data()
 {
     QTest::addColumn<QByteArray>("stored");
@@ -223,6 +234,7 @@ void SettingsDialogTest::headerLinesAndLineCountAreRestoredOnApply_data()
     QStringList loneLf = SettingsFile::completeLines(OtherTokens);
     QTest::newRow("lone LF line ends") << (loneLf.join(u'\n') + u'\n').toUtf8();
 }
+// clang-format on
 
 void SettingsDialogTest::headerLinesAndLineCountAreRestoredOnApply()
 {
@@ -316,6 +328,8 @@ void SettingsDialogTest::browse()
     QCOMPARE(app.settingsBytes(), settingsWithValues(with(Defaults, 0, path)));
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void SettingsDialogTest::browseFilterMatchesAnyLetterCase_data()
 {
     QTest::addColumn<QString>("filter");
@@ -327,6 +341,7 @@ void SettingsDialogTest::browseFilterMatchesAnyLetterCase_data()
                                       << u"Video|*.[aA][vV][iI]; *.[mM][pP]4|All|*.*"_s;
     QTest::newRow("character class kept") << u"Any|*.[ab]"_s << u"Any|*.[ab]"_s;
 }
+// clang-format on
 
 void SettingsDialogTest::browseFilterMatchesAnyLetterCase()
 {
@@ -382,9 +397,10 @@ void SettingsDialogTest::realBrowseDialogFindsVirtualDubInAnyLetterCase()
     QtPlatform desktop;
     const std::optional<QString> chosen = desktop.openFile(app.Form2, app.Form2->OpenDialog1Filter);
     QCOMPARE(firstEntry, (QStringList{"VIRTUALDUB.EXE", "VirtualDub.exe"}));
-    QCOMPARE(secondEntry, (QStringList{"MyVirtualDub.exe", "Setup.EXE", "VIRTUALDUB.EXE",
-                                       "VirtualDub.exe"}));
-    QCOMPARE(chosen.value_or(u"(cancelled)"_s), QDir::toNativeSeparators(app.path(u"VirtualDub.exe"_s)));
+    QCOMPARE(secondEntry,
+             (QStringList{"MyVirtualDub.exe", "Setup.EXE", "VIRTUALDUB.EXE", "VirtualDub.exe"}));
+    QCOMPARE(chosen.value_or(u"(cancelled)"_s),
+             QDir::toNativeSeparators(app.path(u"VirtualDub.exe"_s)));
 }
 
 void SettingsDialogTest::windowAsDesigned()

@@ -45,14 +45,14 @@ void SettingsFileTest::parse_data()
     QTest::newRow("empty file") << QByteArray() << QStringList{};
     QTest::newRow("only a line end") << QByteArray("\r\n") << QStringList{""};
     QTest::newRow("blank lines kept") << QByteArray("\r\n\r\nx\r\n") << QStringList{"", "", "x"};
-    QTest::newRow("spaces and case kept") << QByteArray(" Eng \r\nTRUE\r\n")
-                                          << QStringList{" Eng ", "TRUE"};
-    QTest::newRow("NUL inside a value") << QByteArray("a\0b\r\nc", 6)
-                                        << QStringList{QString::fromLatin1("a\0b", 3), "c"};
-    QTest::newRow("0xFF byte read as Latin-1") << QByteArray("\xff\r\n")
-                                               << QStringList{QStringLiteral("\u00ff")};
-    QTest::newRow("UTF-8 read as UTF-8") << QByteArray("C:\\J\xc3\xb6rg\r\n")
-                                         << QStringList{QStringLiteral("C:\\J\u00f6rg")};
+    QTest::newRow("spaces and case kept")
+        << QByteArray(" Eng \r\nTRUE\r\n") << QStringList{" Eng ", "TRUE"};
+    QTest::newRow("NUL inside a value")
+        << QByteArray("a\0b\r\nc", 6) << QStringList{QString::fromLatin1("a\0b", 3), "c"};
+    QTest::newRow("0xFF byte read as Latin-1")
+        << QByteArray("\xff\r\n") << QStringList{QStringLiteral("\u00ff")};
+    QTest::newRow("UTF-8 read as UTF-8")
+        << QByteArray("C:\\J\xc3\xb6rg\r\n") << QStringList{QStringLiteral("C:\\J\u00f6rg")};
 }
 
 void SettingsFileTest::parse()
@@ -62,6 +62,8 @@ void SettingsFileTest::parse()
     QCOMPARE(SettingsFile::parse(bytes), lines);
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void SettingsFileTest::roundTripKeepsTheText_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -77,6 +79,7 @@ void SettingsFileTest::roundTripKeepsTheText_data()
     QTest::newRow("Latin-1 that looks like UTF-8") << QByteArray("\xff\r\n\xc3\xb6\r\n")
                                                    << QByteArray("\xc3\xbf\r\n\xc3\x83\xc2\xb6\r\n");
 }
+// clang-format on
 
 void SettingsFileTest::roundTripKeepsTheText()
 {
@@ -104,7 +107,8 @@ void SettingsFileTest::listReadsAndReplacesOnlyExistingLines()
 
 void SettingsFileTest::completeLinesRewritesHeadersAndCutsToSixteen()
 {
-    const QStringList lines = SettingsFile::completeLines({"a", "b", "c", "d", "e", "f", "g", "h", "i"});
+    const QStringList lines =
+        SettingsFile::completeLines({"a", "b", "c", "d", "e", "f", "g", "h", "i"});
     QCOMPARE(lines.size(), 16);
     QCOMPARE(lines.at(0), QStringLiteral("[VirtualDub Pfad]"));
     QCOMPARE(lines.at(14), QStringLiteral("[Verzeichnis AVS-Script]"));

@@ -29,6 +29,8 @@ private slots:
     void tabLeavesTheRateBox();
 };
 
+// Table rows stay one case per line.
+// clang-format off
 void VideoChoiceTest::scriptNameFromChosenFile_data()
 {
     QTest::addColumn<QString>("separators");
@@ -55,6 +57,7 @@ void VideoChoiceTest::scriptNameFromChosenFile_data()
     QTest::newRow("linux: colon and backslash are name characters") << linux << R"(/home/jo/C:x/a\b.avi)" << R"(a\b)" << "/home/jo/C:x/";
     QTest::newRow("linux: non-ASCII") << linux << QStringLiteral("/home/jö/Ünïcödé €.avi") << QStringLiteral("Ünïcödé €") << QStringLiteral("/home/jö/");
 }
+// clang-format on
 
 void VideoChoiceTest::scriptNameFromChosenFile()
 {
@@ -145,10 +148,14 @@ void VideoChoiceTest::openDeletesTheLastScriptWhenAsked_data()
     QTest::addColumn<QString>("forward");
     QTest::addColumn<bool>("deleted");
 
-    QTest::newRow("true") << "true" << "true" << true;
-    QTest::newRow("true, even when the note promised to keep it") << "true" << "false" << true;
-    QTest::newRow("false") << "false" << "true" << false;
-    QTest::newRow("TRUE is no flag") << "TRUE" << "true" << false;
+    QTest::newRow("true") << "true"
+                          << "true" << true;
+    QTest::newRow("true, even when the note promised to keep it") << "true"
+                                                                  << "false" << true;
+    QTest::newRow("false") << "false"
+                           << "true" << false;
+    QTest::newRow("TRUE is no flag") << "TRUE"
+                                     << "true" << false;
 }
 
 void VideoChoiceTest::openDeletesTheLastScriptWhenAsked()
@@ -171,6 +178,8 @@ void VideoChoiceTest::openDeletesTheLastScriptWhenAsked()
     QCOMPARE(run.form().ScriptPath, script);
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void VideoChoiceTest::frameRateButtonsSetTheRateBox_data()
 {
     QTest::addColumn<QStringList>("steps"); // a button to click, or "type:<text>" into Edit2
@@ -185,6 +194,7 @@ void VideoChoiceTest::frameRateButtonsSetTheRateBox_data()
     QTest::newRow("free after PAL shows 25, enabled") << QStringList{"RadioButton4", "type:30", "RadioButton2", "RadioButton4"} << "25" << true;
     QTest::newRow("typed rate after free") << QStringList{"RadioButton1", "RadioButton4", "type:\b2.5"} << "2.5" << true;
 }
+// clang-format on
 
 void VideoChoiceTest::frameRateButtonsSetTheRateBox()
 {
@@ -215,12 +225,19 @@ void VideoChoiceTest::keyFilterLetsOnlyDigitsFullStopAndBackspaceIn_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("free rate") << "29.97" << "29.97";
-    QTest::newRow("letters, comma, minus, space swallowed") << "2a9,-. 9x7" << "29.97";
-    QTest::newRow("backspace passes") << "123\b" << "12";
-    QTest::newRow("several stops pass") << "1..2." << "1..2.";
-    QTest::newRow("control characters swallowed") << "1\t\r\x1b\x01" "2" << "12";
-    QTest::newRow("everything typed away") << "5\b" << "";
+    QTest::newRow("free rate") << "29.97"
+                               << "29.97";
+    QTest::newRow("letters, comma, minus, space swallowed") << "2a9,-. 9x7"
+                                                            << "29.97";
+    QTest::newRow("backspace passes") << "123\b"
+                                      << "12";
+    QTest::newRow("several stops pass") << "1..2."
+                                        << "1..2.";
+    QTest::newRow("control characters swallowed") << "1\t\r\x1b\x01"
+                                                     "2"
+                                                  << "12";
+    QTest::newRow("everything typed away") << "5\b"
+                                           << "";
 }
 
 void VideoChoiceTest::keyFilterLetsOnlyDigitsFullStopAndBackspaceIn()
@@ -235,12 +252,23 @@ void VideoChoiceTest::keyFilterLetsOnlyDigitsFullStopAndBackspaceIn()
     for (const QChar c : typed) {
         // Control characters arrive as their keys, the way a keyboard sends them.
         switch (c.unicode()) {
-        case 8: QTest::keyClick(form.Edit2, Qt::Key_Backspace); break;
-        case 9: QTest::keyClick(form.Edit2, Qt::Key_Tab); break;
-        case 13: QTest::keyClick(form.Edit2, Qt::Key_Return); break;
-        case 27: QTest::keyClick(form.Edit2, Qt::Key_Escape); break;
-        case 1: QTest::keyClick(form.Edit2, Qt::Key_A, Qt::ControlModifier); break;
-        default: QTest::keyClicks(form.Edit2, QString(c));
+        case 8:
+            QTest::keyClick(form.Edit2, Qt::Key_Backspace);
+            break;
+        case 9:
+            QTest::keyClick(form.Edit2, Qt::Key_Tab);
+            break;
+        case 13:
+            QTest::keyClick(form.Edit2, Qt::Key_Return);
+            break;
+        case 27:
+            QTest::keyClick(form.Edit2, Qt::Key_Escape);
+            break;
+        case 1:
+            QTest::keyClick(form.Edit2, Qt::Key_A, Qt::ControlModifier);
+            break;
+        default:
+            QTest::keyClicks(form.Edit2, QString(c));
         }
     }
     QCOMPARE(form.Edit2->text(), text);

@@ -54,7 +54,8 @@ Run runOnce(const char *program, const std::filesystem::path &directory)
     return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss};
 }
 
-template <typename T> T median(std::vector<T> values)
+template <typename T>
+T median(std::vector<T> values)
 {
     std::sort(values.begin(), values.end());
     return values.at(values.size() / 2);
@@ -66,8 +67,8 @@ int main(int argc, char *argv[])
 {
     const int runs = argc > 1 ? std::max(10, std::atoi(argv[1])) : 15;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const std::filesystem::path scratch =
-        std::filesystem::temp_directory_path() / ("scriptlotse-startup-" + std::to_string(getpid()));
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path()
+                                          / ("scriptlotse-startup-" + std::to_string(getpid()));
 
     std::vector<double> programTimes, floorTimes;
     std::vector<long> programMemory, floorMemory;
@@ -87,9 +88,11 @@ int main(int argc, char *argv[])
     const double programTime = median(programTimes), floorTime = median(floorTimes);
     const long programPeak = median(programMemory), floorPeak = median(floorMemory);
     std::printf("runs each:          %d (alternating, offscreen, medians)\n", runs);
-    std::printf("start to refresh:   Scriptlotse %.1f ms, floor %.1f ms, ratio %.2f (goal <= 1.20)\n",
-                programTime, floorTime, programTime / floorTime);
-    std::printf("peak memory:        Scriptlotse %ld KiB, floor %ld KiB, ratio %.2f (goal <= 1.15)\n",
-                programPeak, floorPeak, double(programPeak) / double(floorPeak));
+    std::printf(
+        "start to refresh:   Scriptlotse %.1f ms, floor %.1f ms, ratio %.2f (goal <= 1.20)\n",
+        programTime, floorTime, programTime / floorTime);
+    std::printf(
+        "peak memory:        Scriptlotse %ld KiB, floor %ld KiB, ratio %.2f (goal <= 1.15)\n",
+        programPeak, floorPeak, double(programPeak) / double(floorPeak));
     return 0;
 }

@@ -12,11 +12,14 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMainWindow::showEvent(event);
-        QMetaObject::invokeMethod(this, [] {
-            QFile file(QStringLiteral("floor.txt"));
-            if (file.open(QIODevice::WriteOnly))
-                file.write("floor\r\n");
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [] {
+                QFile file(QStringLiteral("floor.txt"));
+                if (file.open(QIODevice::WriteOnly))
+                    file.write("floor\r\n");
+            },
+            Qt::QueuedConnection);
     }
 };
 

@@ -12,7 +12,8 @@ void registerFromWine(const QString &family, std::initializer_list<const char *>
     if (QFontDatabase::families().contains(family, Qt::CaseInsensitive))
         return;
     for (const char *file : files)
-        QFontDatabase::addApplicationFont(QString::fromLatin1(WineFontDirectory) + QLatin1String(file));
+        QFontDatabase::addApplicationFont(QString::fromLatin1(WineFontDirectory)
+                                          + QLatin1String(file));
 }
 
 } // namespace

@@ -71,8 +71,8 @@ bool FrameRateChoice::eventFilter(QObject *watched, QEvent *event)
             || key->matches(QKeySequence::Paste))
             return true;
         const bool movesFocus = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        const bool typesCharacter = !key->text().isEmpty() && key->key() != Qt::Key_Delete
-                                    && !movesFocus;
+        const bool typesCharacter =
+            !key->text().isEmpty() && key->key() != Qt::Key_Delete && !movesFocus;
         if (typesCharacter && !isFreeRateCharacter(key->text().front()))
             return true;
     }

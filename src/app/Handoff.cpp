@@ -86,8 +86,7 @@ const QString Paragraph = QStringLiteral("\n\r\n\r");
 const std::array<MessageRow, 5> &messageTable()
 {
     static const std::array<MessageRow, 5> rows = {{
-        {HandoffMessage::AviSynthMissing,
-         QStringLiteral("Error!"),
+        {HandoffMessage::AviSynthMissing, QStringLiteral("Error!"),
          QStringLiteral("   AviSynth konnte nicht gefunden werden, bitte Installieren!") + Paragraph
              + QString(34, u' ') + AviSynthAddress + Paragraph
              + QStringLiteral("Diese Prüfung kann unter \"Einstellungen\" abgeschaltet werden."),
@@ -101,13 +100,15 @@ const std::array<MessageRow, 5> &messageTable()
          QStringLiteral("Bitte Pfad zu VirtualDub, unter Extras-Einstellungen angeben!"),
          QStringLiteral("Note!"),
          QStringLiteral("Pleas indicate VirtualDub location, in Extras-Settings!"),
-         OtherLanguage::NoBox, {}},
+         OtherLanguage::NoBox,
+         {}},
         {HandoffMessage::VideoMissing,
          QStringLiteral("Hinweis!"),
          QStringLiteral("Video-Datei konnte nicht gefunden werden!"),
          QStringLiteral("Note!"),
          QStringLiteral("Could not found video file!"),
-         OtherLanguage::NoBox, {}},
+         OtherLanguage::NoBox,
+         {}},
         {HandoffMessage::QuoteInVideoPath,
          QStringLiteral("Hinweis!"),
          QStringLiteral("Der Pfad der Video-Datei enthält ein Anführungszeichen (\") und kann "
@@ -115,15 +116,15 @@ const std::array<MessageRow, 5> &messageTable()
          QStringLiteral("Note!"),
          QStringLiteral("The video file's path contains a double quote (\") and cannot be "
                         "written into an AVS script!"),
-         OtherLanguage::NoBox, {}},
-        {HandoffMessage::ScriptWritten,
-         QStringLiteral("Note!"),
+         OtherLanguage::NoBox,
+         {}},
+        {HandoffMessage::ScriptWritten, QStringLiteral("Note!"),
          QStringLiteral("Folgendes AVS-Script wurde erzeugt:") + Paragraph + QStringLiteral("%1")
              + Paragraph
              + QStringLiteral("Dieses Script wird nicht beim Beenden von Scriptlotse gelöscht!"),
          QStringLiteral("Note!"),
-         QStringLiteral("Following AVS-Script has ben created:") + Paragraph
-             + QStringLiteral("%1") + Paragraph
+         QStringLiteral("Following AVS-Script has ben created:") + Paragraph + QStringLiteral("%1")
+             + Paragraph
              + QStringLiteral("This script will not be deleted after closing Scriptlotse!"),
          OtherLanguage::EmptyBox, QStringLiteral("Note!")},
     }};

@@ -88,7 +88,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
                                                            RadioButton4, Edit2})
         small->setFont(tahoma(9));
 
-    const QPixmap handOff = glyphWithTransparentCorner(QImage(QStringLiteral(":/pictures/handoff.bmp")));
+    const QPixmap handOff =
+        glyphWithTransparentCorner(QImage(QStringLiteral(":/pictures/handoff.bmp")));
     SpeedButton2->setIcon(handOff);
     SpeedButton2->setIconSize(handOff.size());
     const QPixmap open = glyphWithTransparentCorner(QImage(QStringLiteral(":/pictures/open.bmp")));
@@ -98,8 +99,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     centralWidget()->setFixedSize(ClientAreaSize);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_frameRates = new FrameRateChoice(RadioButton1, RadioButton2, RadioButton3, RadioButton4,
-                                       Edit2, this);
+    m_frameRates =
+        new FrameRateChoice(RadioButton1, RadioButton2, RadioButton3, RadioButton4, Edit2, this);
     connect(m_frameRates, &FrameRateChoice::selectionChanged, this, &TForm1::RadioButton1Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
@@ -174,7 +175,8 @@ void TForm1::applyLanguage(const QList<CaptionRow> &rows, qsizetype languageLine
         if (i == languageLineBeforeRow)
             Memo1.replaceLine(SettingsLine::LanguageSetting, languageCode);
         const CaptionRow &row = rows.at(i);
-        QWidget *window = row.window == CaptionRow::MainWindow ? static_cast<QWidget *>(this) : Form2;
+        QWidget *window =
+            row.window == CaptionRow::MainWindow ? static_cast<QWidget *>(this) : Form2;
         if (!window)
             continue;
         if (QObject *control = captionTarget(window, row.control))

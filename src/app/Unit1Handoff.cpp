@@ -100,7 +100,8 @@ void TForm1::SpeedButton2Click()
 
     if (forward == SettingsToken::False)
         showHandoffMessage(this, HandoffMessage::ScriptWritten, LanguageCode, ScriptPath);
-    if (forward == SettingsToken::True && !platform().startProgram(virtualDub, ScriptPath, StartDir))
+    if (forward == SettingsToken::True
+        && !platform().startProgram(virtualDub, ScriptPath, StartDir))
         platform().errorBox(this, startFailureText(virtualDub));
 }
 

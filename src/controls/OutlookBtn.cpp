@@ -59,8 +59,8 @@ void DrawTransparentBitmap(QImage &target, const QImage &bitmap, int x, int y,
     QImage source = bitmap.copy(area.translated(-x, -y)).convertToFormat(QImage::Format_RGB32);
 
     // Set where the bitmap has the transparent colour; the inverse is set where it is opaque.
-    const QImage mask = source.createMaskFromColor(transparentColour | 0xff000000u,
-                                                   Qt::MaskInColor);
+    const QImage mask =
+        source.createMaskFromColor(transparentColour | 0xff000000u, Qt::MaskInColor);
     QImage inverseMask = mask;
     inverseMask.invertPixels();
 
@@ -187,8 +187,8 @@ void TOutlookBtn::Paint(QPainter &painter)
 // rectangle is one line high, so a caption with a line break shows its first line only.
 void TOutlookBtn::drawCaption(QPainter &canvas, const QFont &font, int textHeight) const
 {
-    int top = OwnBitmap.isNull() ? (height() - textHeight) / 2
-                                 : ImageRect.y() + ImageRect.height() + 3;
+    int top =
+        OwnBitmap.isNull() ? (height() - textHeight) / 2 : ImageRect.y() + ImageRect.height() + 3;
     const int bottom = top + textHeight;
     int left = 0;
     if (PressFlag) {

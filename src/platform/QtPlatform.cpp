@@ -63,8 +63,8 @@ void QtPlatform::messageBox(QWidget *owner, const QString &text, const QString &
 
 void QtPlatform::errorBox(QWidget *owner, const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text,
-                    QMessageBox::Ok, owner ? owner : QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
+                    owner ? owner : QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -108,8 +108,8 @@ QByteArray ansiText(const QString &text)
 {
     // Wine's code page for Western languages, 1252, agrees with Latin-1 on every letter. Text
     // beyond Latin-1 fits no single 8-bit page; it keeps its characters as UTF-8.
-    const bool fitsLatin1 = std::all_of(text.cbegin(), text.cend(),
-                                        [](QChar c) { return c.unicode() <= 0xff; });
+    const bool fitsLatin1 =
+        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xff; });
     return fitsLatin1 ? text.toLatin1() : text.toUtf8();
 }
 

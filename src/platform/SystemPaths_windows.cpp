@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 namespace {
 LPCWSTR wide(const QString &text)

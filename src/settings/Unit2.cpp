@@ -33,8 +33,8 @@ TForm2::TForm2(TForm1 *mainWindow) : QDialog(mainWindow), Form1(mainWindow)
     SpeedButton1->setFont(tahoma(9, true));
     setFixedSize(377, 296);
 
-    m_frameRates = new FrameRateChoice(RadioButton3, RadioButton4, RadioButton5, RadioButton6,
-                                       Edit2, this);
+    m_frameRates =
+        new FrameRateChoice(RadioButton3, RadioButton4, RadioButton5, RadioButton6, Edit2, this);
     connect(m_frameRates, &FrameRateChoice::selectionChanged, this, &TForm2::RadioButton3Click);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
@@ -139,8 +139,8 @@ QStringList TForm2::settingsValues() const
 
 void TForm2::Button1Click()
 {
-    const QString error = SettingsFile::save(Form1->Edit3->text(),
-                                             SettingsFile::completeLines(settingsValues()));
+    const QString error =
+        SettingsFile::save(Form1->Edit3->text(), SettingsFile::completeLines(settingsValues()));
     if (!error.isEmpty()) {
         // The dialog stays open with the user's edits; the settings list is untouched.
         platform().errorBox(isVisible() ? static_cast<QWidget *>(this) : Form1, error);

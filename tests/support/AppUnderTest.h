@@ -42,8 +42,7 @@ public:
     // `settingsFile`, when given, is written as Skriptlotse.ini before the windows are created.
     explicit AppUnderTest(const std::optional<QByteArray> &settingsFile = std::nullopt)
         : TemporaryStart(settingsFile)
-    {
-    }
+    {}
 };
 
 // The default settings file as the program writes it.

@@ -60,11 +60,10 @@ QPainterPath gearShape(const Gear &gear)
     wheel.addEllipse(gear.centre, gear.root, gear.root);
     for (int i = 0; i < gear.teeth; ++i) {
         QPainterPath tooth;
-        tooth.addRect(QRectF(-gear.toothWidth / 2, -gear.outer, gear.toothWidth,
-                             gear.outer - gear.root + 1));
-        const QTransform turn = QTransform()
-                                    .translate(gear.centre.x(), gear.centre.y())
-                                    .rotate(360.0 * i / gear.teeth);
+        tooth.addRect(
+            QRectF(-gear.toothWidth / 2, -gear.outer, gear.toothWidth, gear.outer - gear.root + 1));
+        const QTransform turn =
+            QTransform().translate(gear.centre.x(), gear.centre.y()).rotate(360.0 * i / gear.teeth);
         wheel = wheel.united(turn.map(tooth));
     }
     QPainterPath axle;
@@ -86,14 +85,15 @@ public:
     bool inside(int x, int y) const
     {
         return x >= 0 && y >= 0 && x < mask.width() && y < mask.height()
-            && mask.constScanLine(y)[x] != 0;
+               && mask.constScanLine(y)[x] != 0;
     }
 
     // A covered pixel next to an uncovered one (left, right, above or below).
     bool onEdge(int x, int y) const
     {
         return inside(x, y)
-            && (!inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1));
+               && (!inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1)
+                   || !inside(x, y + 1));
     }
 
 private:
@@ -189,9 +189,9 @@ void drawFilm(QPainter &p, QPointF start, QPoint dir, int steps, qreal width, co
         const bool slanted = dir.x() != 0 && dir.y() != 0;
         const qreal length = film.frameEvery - 1;
         const qreal square = qRound(frameWidth * 0.75);
-        const QSizeF frameSize = slanted ? QSizeF(square, square)
-                               : dir.x() != 0 ? QSizeF(length, frameWidth)
-                                              : QSizeF(frameWidth, length);
+        const QSizeF frameSize = slanted        ? QSizeF(square, square)
+                                 : dir.x() != 0 ? QSizeF(length, frameWidth)
+                                                : QSizeF(frameWidth, length);
         for (int k = film.frameEvery / 2; k <= steps - film.frameEvery / 2; k += film.frameEvery)
             p.fillRect(box(start + k * step, frameSize), film.frames);
     }
@@ -203,10 +203,10 @@ void drawFilm(QPainter &p, QPointF start, QPoint dir, int steps, qreal width, co
 
 // The classic 16-colour palette of Windows.
 const QList<QRgb> windowsPalette = {
-    qRgb(0, 0, 0),       qRgb(128, 0, 0),     qRgb(0, 128, 0),   qRgb(128, 128, 0),
-    qRgb(0, 0, 128),     qRgb(128, 0, 128),   qRgb(0, 128, 128), qRgb(192, 192, 192),
-    qRgb(128, 128, 128), qRgb(255, 0, 0),     qRgb(0, 255, 0),   qRgb(255, 255, 0),
-    qRgb(0, 0, 255),     qRgb(255, 0, 255),   qRgb(0, 255, 255), qRgb(255, 255, 255),
+    qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+    qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+    qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+    qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
 };
 
 int nearestPaletteIndex(QRgb colour)
@@ -263,14 +263,19 @@ QImage programIcon(int size)
     };
     const QColor black(0, 0, 0), white(255, 255, 255), teal(0, 128, 128);
     const Layout layout =
-        size <= 16 ? Layout{{{{0, 4}, {1, 0}, 16}}, 8, {1, 2, 4, black, white, teal},
+        size <= 16 ? Layout{{{{0, 4}, {1, 0}, 16}},
+                            8,
+                            {1, 2, 4, black, white, teal},
                             {{8.5, 9.5}, 6.5, 5.0, 3, 1.6, 8}}
-        : size <= 32 ? Layout{{{{22, 22}, {-1, -1}, 22}, {{25, 20}, {-1, 0}, 25}}, 12,
-                              {2, 4, 8, black, white, teal}, {{20, 20}, 11, 8, 4, 3, 8}}
-                     : Layout{{{{30, 34}, {0, -1}, 34},
-                               {{33, 33}, {-1, -1}, 33},
-                               {{34, 30}, {-1, 0}, 34}},
-                              14, {2, 4, 8, black, white, teal}, {{30, 30}, 16, 12, 5, 4.5, 10}};
+        : size <= 32
+            ? Layout{{{{22, 22}, {-1, -1}, 22}, {{25, 20}, {-1, 0}, 25}},
+                     12,
+                     {2, 4, 8, black, white, teal},
+                     {{20, 20}, 11, 8, 4, 3, 8}}
+            : Layout{{{{30, 34}, {0, -1}, 34}, {{33, 33}, {-1, -1}, 33}, {{34, 30}, {-1, 0}, 34}},
+                     14,
+                     {2, 4, 8, black, white, teal},
+                     {{30, 30}, 16, 12, 5, 4.5, 10}};
 
     QImage image = transparentCanvas(size);
     {
@@ -514,8 +519,7 @@ QImage aboutIcon()
         QPainter p(&image);
         drawFilm(p, {4, 0}, {0, 1}, 16, 8, {1, 2, 4, black, lightGrey, darkGrey});
     }
-    drawGear(image, {{9.5, 9.5}, 6.5, 5.0, 3.0, 1.6, 8},
-             {lightGrey, lightGrey, darkGrey, black});
+    drawGear(image, {{9.5, 9.5}, 6.5, 5.0, 3.0, 1.6, 8}, {lightGrey, lightGrey, darkGrey, black});
     return toSixteenColours(image);
 }
 
