@@ -76,6 +76,8 @@ private slots:
     void failedStartNamesTheProgramAndKeepsTheScript();
     void handOffBeforeAnyRefreshOrChoice();
     void secondHandOffReplacesTheFirst();
+    void chosenScriptIsNeverReplacedByItsOwnScript_data();
+    void chosenScriptIsNeverReplacedByItsOwnScript();
     void closeRemovesTheScriptWhenAsked_data();
     void closeRemovesTheScriptWhenAsked();
     void closeRemovesOnlyTheLastScript();
@@ -436,6 +438,47 @@ void HandoffTest::secondHandOffReplacesTheFirst()
     QCOMPARE(run.desktop().starts.at(0).argument, run.desktop().starts.at(1).argument);
     QCOMPARE(fileBytes(run.form().ScriptPath),
              ("DirectShowSource(\"" + zDrivePath(run.video) + "\", fps=23.976)\r\n").toLatin1());
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void HandoffTest::chosenScriptIsNeverReplacedByItsOwnScript_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Messages>("messages");
+    QTest::newRow("English") << "eng"
+        << Messages{{"Note!", "The AVS-Script would have the same name as the chosen file and would overwrite it. It is not created!"}};
+    QTest::newRow("German") << "deu"
+        << Messages{{"Hinweis!", "Das AVS-Script hätte denselben Namen wie die gewählte Datei und würde sie überschreiben. Es wird nicht erzeugt!"}};
+    QTest::newRow("no language: silent") << "" << Messages{};
+}
+// clang-format on
+
+void HandoffTest::chosenScriptIsNeverReplacedByItsOwnScript()
+{
+    QFETCH(QString, language);
+    QFETCH(Messages, messages);
+
+    HandoffSettings settings;
+    settings.language = language;
+    HandoffApp run(settings);
+    run.handOff(run.video);
+    const QString firstScript = run.form().ScriptPath;
+
+    // The user's own script, chosen as the video: its name less ".avs" plus ".avs" is itself.
+    const QString ownScript = run.path(QStringLiteral("clips/mine.avs"));
+    createFile(ownScript, "Version()\r\n");
+    run.desktop().messages.clear();
+    run.handOff(ownScript);
+
+    QCOMPARE(fileBytes(ownScript), QByteArray("Version()\r\n"));
+    QCOMPARE(shownMessages(run.desktop()), messages);
+    QCOMPARE(run.desktop().starts.size(), 1);
+    QCOMPARE(run.form().ScriptPath, firstScript);
+    // Neither the next choice nor the exit deletes it as the last script.
+    run.open(std::nullopt);
+    run.form().close();
+    QVERIFY(QFile::exists(ownScript));
 }
 
 void HandoffTest::closeRemovesTheScriptWhenAsked_data()

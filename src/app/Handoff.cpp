@@ -83,9 +83,9 @@ struct MessageRow
 const QString Paragraph = QStringLiteral("\n\r\n\r");
 
 // "%1" in a text stands for the script's path.
-const std::array<MessageRow, 5> &messageTable()
+const std::array<MessageRow, 6> &messageTable()
 {
-    static const std::array<MessageRow, 5> rows = {{
+    static const std::array<MessageRow, 6> rows = {{
         {HandoffMessage::AviSynthMissing, QStringLiteral("Error!"),
          QStringLiteral("   AviSynth konnte nicht gefunden werden, bitte Installieren!") + Paragraph
              + QString(34, u' ') + AviSynthAddress + Paragraph
@@ -116,6 +116,15 @@ const std::array<MessageRow, 5> &messageTable()
          QStringLiteral("Note!"),
          QStringLiteral("The video file's path contains a double quote (\") and cannot be "
                         "written into an AVS script!"),
+         OtherLanguage::NoBox,
+         {}},
+        {HandoffMessage::ScriptWouldReplaceVideo,
+         QStringLiteral("Hinweis!"),
+         QStringLiteral("Das AVS-Script hätte denselben Namen wie die gewählte Datei und würde sie "
+                        "überschreiben. Es wird nicht erzeugt!"),
+         QStringLiteral("Note!"),
+         QStringLiteral("The AVS-Script would have the same name as the chosen file and would "
+                        "overwrite it. It is not created!"),
          OtherLanguage::NoBox,
          {}},
         {HandoffMessage::ScriptWritten, QStringLiteral("Note!"),

@@ -43,6 +43,7 @@ enum class HandoffMessage {
     VirtualDubMissing,
     VideoMissing,
     QuoteInVideoPath,
+    ScriptWouldReplaceVideo,
     ScriptWritten,
 };
 

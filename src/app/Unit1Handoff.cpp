@@ -7,6 +7,7 @@
 #include "platform/SystemPaths.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -90,7 +91,14 @@ void TForm1::SpeedButton2Click()
     const QString target = Memo1.line(SettingsLine::ScriptTarget);
     if (target != SettingsToken::SameAsVideo)
         ScriptDir = target;
-    ScriptPath = ScriptDir + ScriptBaseName + QStringLiteral(".avs");
+    const QString scriptPath = ScriptDir + ScriptBaseName + QStringLiteral(".avs");
+
+    // A chosen .avs file would be replaced by its own script, and later deleted as the script.
+    if (QFileInfo(platform().nativePath(scriptPath)) == QFileInfo(platform().nativePath(video))) {
+        showHandoffMessage(this, HandoffMessage::ScriptWouldReplaceVideo, LanguageCode);
+        return;
+    }
+    ScriptPath = scriptPath;
 
     const QString error = saveScript(platform().nativePath(ScriptPath), ansiText(line), ScriptPath);
     if (!error.isEmpty()) {
