@@ -4,8 +4,12 @@
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="$repo_root/build"
 
-# What building, running and testing need, by Debian package.
+# What building and running need, by Debian package.
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-wine)
+# What the checks of scripts/test need besides: static analysis, the installed desktop files.
+check_packages=(clang-format clang-tidy desktop-file-utils appstream)
+# What the fuzzers need: clang with libFuzzer and the sanitizer runtimes.
+fuzz_packages=(clang libclang-rt-14-dev)
 
 install_missing_packages() {
     local missing=()
