@@ -39,6 +39,9 @@ void prepareApplication()
     QApplication::setApplicationName(QStringLiteral("Scriptlotse"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Scriptlotse"));
     registerDesignFonts();
+    // The windows are designed in Tahoma 8 point; starting every control in it spares Qt
+    // loading and laying out the desktop's default font first.
+    QApplication::setFont(tahoma(11));
     if (!dynamic_cast<DesignStyle *>(QApplication::style()))
         QApplication::setStyle(new DesignStyle);
 }
