@@ -1,5 +1,6 @@
 // Arbitrary video paths, targets and free rates through the script's naming and its line: no
 // crash, and the pieces always say what the program means them to say.
+#include "Require.h"
 #include "app/Handoff.h"
 
 #include <QByteArrayList>
@@ -8,17 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-
-// A broken promise is a finding: say which one, then stop.
-#define require(condition)                                                                         \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #condition);                   \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (false)
 
 namespace {
 

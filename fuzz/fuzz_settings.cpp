@@ -1,23 +1,11 @@
 // Any bytes as a settings file: reading never fails or hangs, the settings list answers every
 // index, and what the program writes back reads in as the same lines.
+#include "Require.h"
 #include "app/SettingsList.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-
-// A broken promise is a finding: say which one, then stop.
-#define require(condition)                                                                         \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #condition);                   \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (false)
-
-namespace {} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
