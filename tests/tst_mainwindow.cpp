@@ -6,8 +6,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +35,7 @@ private slots:
     void menuCommandsOpenTheirWindowsModally_data();
     void menuCommandsOpenTheirWindowsModally();
     void messageTextsShowEachLineBreakPairOnce();
+    void realFileDialogTakesATypedNameOfAMissingFile();
 };
 
 // Table rows stay one case per line.
@@ -305,6 +309,36 @@ void MainWindowTest::messageTextsShowEachLineBreakPairOnce()
 {
     QCOMPARE(displayedMessageText(QStringLiteral("a\n\r\n\rb\n\rc")), QStringLiteral("a\n\nb\nc"));
     QCOMPARE(displayedMessageText(QStringLiteral("   x  ")), QStringLiteral("   x  "));
+}
+
+void MainWindowTest::realFileDialogTakesATypedNameOfAMissingFile()
+{
+    // As the desktop's open dialog does by default: the hand-off then reports the missing video.
+    AppUnderTest app;
+    app.Form1->show();
+    QTimer::singleShot(0, app.Form1.get(), [] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        const auto closeAnyway = qScopeGuard([dialog] {
+            if (dialog->isVisible())
+                QMetaObject::invokeMethod(dialog, "reject");
+        });
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("not there.avi"));
+        // Should the dialog refuse the name with a message box, close that box too.
+        QTimer::singleShot(0, dialog, [] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->done(0);
+        });
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QtPlatform real;
+    const std::optional<QString> chosen =
+        real.openFile(app.Form1.get(), app.Form1->OpenDialog1Filter);
+    QCOMPARE(chosen.value_or(QStringLiteral("(cancelled)")),
+             QDir::toNativeSeparators(app.path(QStringLiteral("not there.avi"))));
 }
 
 QTEST_MAIN(MainWindowTest)

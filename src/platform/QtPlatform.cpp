@@ -72,7 +72,9 @@ void QtPlatform::errorBox(QWidget *owner, const QString &text)
 std::optional<QString> QtPlatform::openFile(QWidget *owner, const QString &filter)
 {
     QFileDialog dialog(owner);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    // Like the desktop's own open dialog by default, a typed name of a file that does not exist
+    // is taken too; the caller checks for the file when it needs it.
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
 #ifdef Q_OS_WIN
