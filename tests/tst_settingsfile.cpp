@@ -76,6 +76,8 @@ void SettingsFileTest::roundTripKeepsTheText_data()
                                   << QByteArray("C:\\J\xc3\xb6rg\\VirtualDub.exe\r\n");
     QTest::newRow("NUL and 0xFF") << QByteArray("\0\xff\r\n", 4) << QByteArray("\0\xc3\xbf\r\n", 5);
     // Only the value lines written back: Latin-1 text that looks like UTF-8 must stay itself.
+    QTest::newRow("byte-order marks stay characters") << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\n")
+                                                      << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\n");
     QTest::newRow("Latin-1 that looks like UTF-8") << QByteArray("\xff\r\n\xc3\xb6\r\n")
                                                    << QByteArray("\xc3\xbf\r\n\xc3\x83\xc2\xb6\r\n");
 }

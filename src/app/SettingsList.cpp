@@ -48,7 +48,9 @@ QStringList defaultLines()
 
 QStringList parse(const QByteArray &bytes)
 {
-    QStringDecoder system(QStringDecoder::System, QStringDecoder::Flag::Stateless);
+    // A byte-order mark is no part of the format: it stays a character of the first line.
+    QStringDecoder system(QStringDecoder::System, QStringDecoder::Flag::Stateless
+                                                      | QStringDecoder::Flag::ConvertInitialBom);
     QString text = system.decode(bytes);
     if (system.hasError())
         text = QString::fromLatin1(bytes);
