@@ -3,6 +3,7 @@
 #include "about/AboutLinks.h"
 #include "app/Fonts.h"
 #include "app/Pictures.h"
+#include "app/WindowPlacement.h"
 #include "platform/Platform.h"
 
 #include <QKeyEvent>
@@ -83,19 +84,10 @@ void TForm3::Label1Click()
     platform().openLink(toolsPage(WebAddress));
 }
 
-// Centred on the main window, frame and all. Qt centres a dialog on its parent by itself, but
-// guesses the frame's size when the parent has none (no window manager), and then lands off
-// centre; the main window's own frame tells the real one.
 void TForm3::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    const QWidget *mainWindow = parentWidget();
-    if (!mainWindow || !mainWindow->isVisible())
-        return;
-    const QRect mainFrame = mainWindow->frameGeometry();
-    QRect frame(QPoint(), size() + (mainFrame.size() - mainWindow->size()));
-    frame.moveCenter(mainFrame.center());
-    move(frame.topLeft());
+    centreOnMainWindow(this, parentWidget());
 }
 
 void TForm3::keyPressEvent(QKeyEvent *event)

@@ -4,10 +4,10 @@
 #include "app/FrameRateChoice.h"
 #include "app/SettingsList.h"
 #include "app/Unit1.h"
+#include "app/WindowPlacement.h"
 #include "platform/Platform.h"
 
 #include <QKeyEvent>
-#include <QScreen>
 #include <QShowEvent>
 
 namespace {
@@ -47,25 +47,9 @@ void TForm2::showEvent(QShowEvent *event)
     // Each opening loads the controls afresh. Focus coming back from a message box or the browse
     // dialog shows nothing, and a window restored by the desktop is no opening either.
     if (!event->spontaneous()) {
-        centreOnMainWindow();
+        centreOnMainWindow(this, Form1);
         FormActivate();
     }
-}
-
-void TForm2::centreOnMainWindow()
-{
-    // Qt's own placement guesses a frame size where there is no window manager; the frames of
-    // both windows are known here (or both absent), so the centres meet exactly.
-    if (!Form1->isVisible())
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(Form1->frameGeometry().center());
-    if (const QScreen *screen = Form1->screen()) {
-        const QRect area = screen->availableGeometry();
-        frame.moveLeft(qMax(area.left(), qMin(frame.left(), area.right() + 1 - frame.width())));
-        frame.moveTop(qMax(area.top(), qMin(frame.top(), area.bottom() + 1 - frame.height())));
-    }
-    move(frame.topLeft());
 }
 
 void TForm2::keyPressEvent(QKeyEvent *event)

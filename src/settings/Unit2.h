@@ -43,7 +43,5 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void centreOnMainWindow();
-
     FrameRateChoice *m_frameRates = nullptr;
 };
