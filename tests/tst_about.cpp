@@ -26,6 +26,8 @@ private slots:
     void pictureShowsAroundAndBetweenDonateLetters();
 };
 
+// Table rows stay one case per line.
+// clang-format off
 void AboutTest::texts_data()
 {
     QTest::addColumn<QString>("control");
@@ -33,11 +35,9 @@ void AboutTest::texts_data()
     QTest::addColumn<QVariant>("expected");
 
     const auto text = [](const char *control, const QString &expected) {
-        QTest::newRow(control) << QString::fromLatin1(control) << QByteArray("text")
-                               << QVariant(expected);
+        QTest::newRow(control) << QString::fromLatin1(control) << QByteArray("text") << QVariant(expected);
     };
-    QTest::newRow("window") << QStringLiteral("Form3") << QByteArray("windowTitle")
-                            << QVariant(QStringLiteral("Über..."));
+    QTest::newRow("window") << QStringLiteral("Form3") << QByteArray("windowTitle") << QVariant(QStringLiteral("Über..."));
     text("OKButton", QStringLiteral("OK"));
     text("Label2", QStringLiteral("Nutze den PayPal Spende-Button, wenn Du Dich beim"));
     text("Label3", QStringLiteral("Autor mit einer kleinen Spende bedanken möchtest."));
@@ -50,13 +50,11 @@ void AboutTest::texts_data()
     text("Label4", QStringLiteral("by:"));
     text("Label9", QStringLiteral(SCRIPTLOTSE_AUTHOR));
     text("Label1", QUrl(QStringLiteral(SCRIPTLOTSE_WEB)).host());
-    QTest::newRow("DonateBtn caption") << QStringLiteral("DonateBtn") << QByteArray("Caption")
-                                       << QVariant(QStringLiteral("Donate"));
-    QTest::newRow("DonateBtn style") << QStringLiteral("DonateBtn") << QByteArray("Style")
-                                     << QVariant::fromValue(TOutlookBtn::bsNone);
-    QTest::newRow("DonateBtn not checked")
-        << QStringLiteral("DonateBtn") << QByteArray("Checked") << QVariant(false);
+    QTest::newRow("DonateBtn caption") << QStringLiteral("DonateBtn") << QByteArray("Caption") << QVariant(QStringLiteral("Donate"));
+    QTest::newRow("DonateBtn style") << QStringLiteral("DonateBtn") << QByteArray("Style") << QVariant::fromValue(TOutlookBtn::bsNone);
+    QTest::newRow("DonateBtn not checked") << QStringLiteral("DonateBtn") << QByteArray("Checked") << QVariant(false);
 }
+// clang-format on
 
 void AboutTest::texts()
 {
@@ -75,16 +73,17 @@ void AboutTest::texts()
     QCOMPARE(object->property(property.constData()), expected);
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void AboutTest::links_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QUrl>("link");
 
-    QTest::newRow("author") << QStringLiteral("Label9")
-                            << QUrl(QStringLiteral("mailto:" SCRIPTLOTSE_MAIL));
-    QTest::newRow("web page") << QStringLiteral("Label1")
-                              << toolsPage(QStringLiteral(SCRIPTLOTSE_WEB));
+    QTest::newRow("author") << QStringLiteral("Label9") << QUrl(QStringLiteral("mailto:" SCRIPTLOTSE_MAIL));
+    QTest::newRow("web page") << QStringLiteral("Label1") << toolsPage(QStringLiteral(SCRIPTLOTSE_WEB));
 }
+// clang-format on
 
 void AboutTest::links()
 {
@@ -123,26 +122,20 @@ void AboutTest::otherControlsDoNothing()
     about->hide();
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void AboutTest::linkAddresses_data()
 {
     QTest::addColumn<QString>("web");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("site") << "https://scriptlotse.example.org/"
-                          << "https://scriptlotse.example.org/pc_tools.htm"
-                          << "scriptlotse.example.org";
-    QTest::newRow("path, query and fragment dropped")
-        << "http://www.example.de/videos/index.html?x=1#top"
-        << "http://www.example.de/pc_tools.htm"
-        << "www.example.de";
-    QTest::newRow("without a scheme") << "www.example.de"
-                                      << "http://www.example.de/pc_tools.htm"
-                                      << "www.example.de";
-    QTest::newRow("port kept") << "https://example.org:8443/a/"
-                               << "https://example.org:8443/pc_tools.htm"
-                               << "example.org";
+    QTest::newRow("site") << "https://scriptlotse.example.org/" << "https://scriptlotse.example.org/pc_tools.htm" << "scriptlotse.example.org";
+    QTest::newRow("path, query and fragment dropped") << "http://www.example.de/videos/index.html?x=1#top" << "http://www.example.de/pc_tools.htm" << "www.example.de";
+    QTest::newRow("without a scheme") << "www.example.de" << "http://www.example.de/pc_tools.htm" << "www.example.de";
+    QTest::newRow("port kept") << "https://example.org:8443/a/" << "https://example.org:8443/pc_tools.htm" << "example.org";
 }
+// clang-format on
 
 void AboutTest::linkAddresses()
 {

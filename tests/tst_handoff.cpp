@@ -256,10 +256,8 @@ void HandoffTest::stopsBeforeWritingAnything_data()
     QTest::newRow("video missing, no language: silent") << "{vd}" << "{dir}/clips/gone.avi" << "xx" << Messages{};
     QTest::newRow("video a directory") << "{vd}" << "{dir}/clips" << "eng" << Messages{VideoEnglish};
     QTest::newRow("VirtualDub checked before the video") << "" << "" << "eng" << Messages{VirtualDubEnglish};
-    QTest::newRow("double quote in the video path") << "{vd}" << "{dir}/clips/say \"hi\".avi" << "eng"
-        << Messages{{"Note!", "The video file's path contains a double quote (\") and cannot be written into an AVS script!"}};
-    QTest::newRow("double quote, German") << "{vd}" << "{dir}/clips/say \"hi\".avi" << "deu"
-        << Messages{{"Hinweis!", QStringLiteral("Der Pfad der Video-Datei enthält ein Anführungszeichen (\") und kann nicht in ein AVS-Script geschrieben werden!")}};
+    QTest::newRow("double quote in the video path") << "{vd}" << "{dir}/clips/say \"hi\".avi" << "eng" << Messages{{"Note!", "The video file's path contains a double quote (\") and cannot be written into an AVS script!"}};
+    QTest::newRow("double quote, German") << "{vd}" << "{dir}/clips/say \"hi\".avi" << "deu" << Messages{{"Hinweis!", QStringLiteral("Der Pfad der Video-Datei enthält ein Anführungszeichen (\") und kann nicht in ein AVS-Script geschrieben werden!")}};
     QTest::newRow("double quote, no language: silent") << "{vd}" << "{dir}/clips/say \"hi\".avi" << "" << Messages{};
 }
 // clang-format on
@@ -296,6 +294,8 @@ void HandoffTest::stopsBeforeWritingAnything()
     QCOMPARE(run.form().ScriptPath, QString());
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void HandoffTest::forwardDecidesNoteAndStart_data()
 {
     QTest::addColumn<QString>("forward");
@@ -304,28 +304,15 @@ void HandoffTest::forwardDecidesNoteAndStart_data()
     QTest::addColumn<bool>("note");
     QTest::addColumn<bool>("started");
 
-    QTest::newRow("true: started") << "true"
-                                   << "{vd}"
-                                   << "eng" << false << true;
-    QTest::newRow("false: note, English") << "false"
-                                          << "{vd}"
-                                          << "eng" << true << false;
-    QTest::newRow("false: note, German") << "false"
-                                         << "{vd}"
-                                         << "deu" << true << false;
-    QTest::newRow("false: empty note without language") << "false"
-                                                        << "{vd}"
-                                                        << "" << true << false;
-    QTest::newRow("false: VirtualDub not checked") << "false"
-                                                   << ""
-                                                   << "eng" << true << false;
-    QTest::newRow("empty: neither") << ""
-                                    << "nowhere.exe"
-                                    << "eng" << false << false;
-    QTest::newRow("other value: neither") << "yes"
-                                          << ""
-                                          << "eng" << false << false;
+    QTest::newRow("true: started") << "true" << "{vd}" << "eng" << false << true;
+    QTest::newRow("false: note, English") << "false" << "{vd}" << "eng" << true << false;
+    QTest::newRow("false: note, German") << "false" << "{vd}" << "deu" << true << false;
+    QTest::newRow("false: empty note without language") << "false" << "{vd}" << "" << true << false;
+    QTest::newRow("false: VirtualDub not checked") << "false" << "" << "eng" << true << false;
+    QTest::newRow("empty: neither") << "" << "nowhere.exe" << "eng" << false << false;
+    QTest::newRow("other value: neither") << "yes" << "" << "eng" << false << false;
 }
+// clang-format on
 
 void HandoffTest::forwardDecidesNoteAndStart()
 {
@@ -446,10 +433,8 @@ void HandoffTest::chosenScriptIsNeverReplacedByItsOwnScript_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<Messages>("messages");
-    QTest::newRow("English") << "eng"
-        << Messages{{"Note!", "The AVS-Script would have the same name as the chosen file and would overwrite it. It is not created!"}};
-    QTest::newRow("German") << "deu"
-        << Messages{{"Hinweis!", "Das AVS-Script hätte denselben Namen wie die gewählte Datei und würde sie überschreiben. Es wird nicht erzeugt!"}};
+    QTest::newRow("English") << "eng" << Messages{{"Note!", "The AVS-Script would have the same name as the chosen file and would overwrite it. It is not created!"}};
+    QTest::newRow("German") << "deu" << Messages{{"Hinweis!", "Das AVS-Script hätte denselben Namen wie die gewählte Datei und würde sie überschreiben. Es wird nicht erzeugt!"}};
     QTest::newRow("no language: silent") << "" << Messages{};
 }
 // clang-format on
@@ -481,6 +466,8 @@ void HandoffTest::chosenScriptIsNeverReplacedByItsOwnScript()
     QVERIFY(QFile::exists(ownScript));
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void HandoffTest::closeRemovesTheScriptWhenAsked_data()
 {
     QTest::addColumn<QString>("scriptDelete");
@@ -488,21 +475,15 @@ void HandoffTest::closeRemovesTheScriptWhenAsked_data()
     QTest::addColumn<bool>("byMenu");
     QTest::addColumn<bool>("deleted");
 
-    QTest::newRow("delete, forward: menu") << "true"
-                                           << "true" << true << true;
-    QTest::newRow("delete, forward: close button") << "true"
-                                                   << "true" << false << true;
-    QTest::newRow("delete, note promised to keep") << "true"
-                                                   << "false" << true << false;
-    QTest::newRow("delete, forward empty") << "true"
-                                           << "" << false << true;
-    QTest::newRow("delete, forward other") << "true"
-                                           << "False" << true << true;
-    QTest::newRow("no delete") << "false"
-                               << "true" << true << false;
-    QTest::newRow("True is no flag") << "True"
-                                     << "true" << false << false;
+    QTest::newRow("delete, forward: menu") << "true" << "true" << true << true;
+    QTest::newRow("delete, forward: close button") << "true" << "true" << false << true;
+    QTest::newRow("delete, note promised to keep") << "true" << "false" << true << false;
+    QTest::newRow("delete, forward empty") << "true" << "" << false << true;
+    QTest::newRow("delete, forward other") << "true" << "False" << true << true;
+    QTest::newRow("no delete") << "false" << "true" << true << false;
+    QTest::newRow("True is no flag") << "True" << "true" << false << false;
 }
+// clang-format on
 
 void HandoffTest::closeRemovesTheScriptWhenAsked()
 {

@@ -142,11 +142,8 @@ void LanguageTest::otherSettingsAreSavedAsTheDialogLoadsThem_data()
     const QStringList others = {"C:\\VD\\VirtualDub.exe", "false", "true", "0", "false", "false",
                                 "eng", "C:\\"};
     QTest::newRow("other tokens, C:\\ kept") << settingsWithValues(others) << with(others, 6, "deu");
-    QTest::newRow("free rate kept") << settingsWithValues(with(Defaults, 3, "29.97"))
-                                    << with(with(Defaults, 3, "29.97"), 6, "deu");
-    QTest::newRow("no token in lines 3, 5, 9, 11, 15")
-        << settingsWithValues({"", "yes", "TRUE", "25", "", "False", "eng", "c:\\"})
-        << with(Defaults, 6, "deu");
+    QTest::newRow("free rate kept") << settingsWithValues(with(Defaults, 3, "29.97")) << with(with(Defaults, 3, "29.97"), 6, "deu");
+    QTest::newRow("no token in lines 3, 5, 9, 11, 15") << settingsWithValues({"", "yes", "TRUE", "25", "", "False", "eng", "c:\\"}) << with(Defaults, 6, "deu");
     QStringList altered = SettingsFile::completeLines(others) << "a 17th line";
     altered[2] = u"[AviSynth]"_s;
     QTest::newRow("altered header and a 17th line") << settingsBytes(altered) << with(others, 6, "deu");

@@ -163,20 +163,12 @@ void LaunchTest::startsForReal_data()
     QTest::addColumn<QString>("scriptPath");
     QTest::addColumn<QStringList>("arguments"); // as recorded, program name first
 
-    QTest::newRow("directly, path with spaces: one argument")
-        << "{standin}" << "{dir}/my clips/a b.avs" << QStringList{"{standin}", "{dir}/my clips/a b.avs"};
-    QTest::newRow("directly, drive path resolved")
-        << "{standin}" << R"(C:\my scripts\a.avs)" << QStringList{"{standin}", "{prefix}/dosdevices/c:/my scripts/a.avs"};
-    QTest::newRow("directly, path that looks like a switch")
-        << "{standin}" << "/-x a.avs" << QStringList{"{standin}", "/-x a.avs"};
-    QTest::newRow("exe through wine, Windows form")
-        << "{dir}/Virtual Dub/VirtualDub.exe" << "{dir}/my clips/a b.avs"
-        << QStringList{"wine", "{dir}/Virtual Dub/VirtualDub.exe", "Z:{dir}/my clips/a b.avs"};
-    QTest::newRow("EXE in capitals through wine, drive path stays")
-        << "{dir}/VD.EXE" << R"(C:\my scripts\a.avs)"
-        << QStringList{"wine", "{dir}/VD.EXE", R"(C:\my scripts\a.avs)"};
-    QTest::newRow("relative program from the current directory, not from PATH")
-        << "wine" << "{dir}/a.avs" << QStringList{"{cwd}/wine", "{dir}/a.avs"};
+    QTest::newRow("directly, path with spaces: one argument") << "{standin}" << "{dir}/my clips/a b.avs" << QStringList{"{standin}", "{dir}/my clips/a b.avs"};
+    QTest::newRow("directly, drive path resolved") << "{standin}" << R"(C:\my scripts\a.avs)" << QStringList{"{standin}", "{prefix}/dosdevices/c:/my scripts/a.avs"};
+    QTest::newRow("directly, path that looks like a switch") << "{standin}" << "/-x a.avs" << QStringList{"{standin}", "/-x a.avs"};
+    QTest::newRow("exe through wine, Windows form") << "{dir}/Virtual Dub/VirtualDub.exe" << "{dir}/my clips/a b.avs" << QStringList{"wine", "{dir}/Virtual Dub/VirtualDub.exe", "Z:{dir}/my clips/a b.avs"};
+    QTest::newRow("EXE in capitals through wine, drive path stays") << "{dir}/VD.EXE" << R"(C:\my scripts\a.avs)" << QStringList{"wine", "{dir}/VD.EXE", R"(C:\my scripts\a.avs)"};
+    QTest::newRow("relative program from the current directory, not from PATH") << "wine" << "{dir}/a.avs" << QStringList{"{cwd}/wine", "{dir}/a.avs"};
 }
 // clang-format on
 

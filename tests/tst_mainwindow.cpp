@@ -276,15 +276,16 @@ void MainWindowTest::startDirAndSettingsPathAreFixedAtCreation()
     QVERIFY(QDir(elsewhere.path()).isEmpty());
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void MainWindowTest::menuCommandsOpenTheirWindowsModally_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("window");
-    QTest::newRow("Extras > Einstellungen") << "Einstellungen2"
-                                            << "Form2";
-    QTest::newRow("Hilfe > Über...") << "ber1"
-                                     << "Form3";
+    QTest::newRow("Extras > Einstellungen") << "Einstellungen2" << "Form2";
+    QTest::newRow("Hilfe > Über...") << "ber1" << "Form3";
 }
+// clang-format on
 
 void MainWindowTest::menuCommandsOpenTheirWindowsModally()
 {

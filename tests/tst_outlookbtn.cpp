@@ -192,6 +192,8 @@ private slots:
     void repaints();
 };
 
+// Table rows stay one case per line.
+// clang-format off
 void OutlookBtnTest::drawTransparentBitmap_data()
 {
     QTest::addColumn<QStringList>("target");
@@ -206,15 +208,12 @@ void OutlookBtnTest::drawTransparentBitmap_data()
     QTest::newRow("inside") << target << argb << QPoint(1, 0) << inside;
     QTest::newRow("RGB32 target") << target << QImage::Format_RGB32 << QPoint(1, 0) << inside;
     QTest::newRow("24-bit target") << target << QImage::Format_RGB888 << QPoint(1, 0) << inside;
-    QTest::newRow("cut at the top left")
-        << target << argb << QPoint(-1, -1) << QStringList{"BBwww", "wkwkw", "wwwww"};
-    QTest::newRow("cut at the bottom right")
-        << target << argb << QPoint(3, 2) << QStringList{"wwwww", "wkwkw", "wwwRw"};
+    QTest::newRow("cut at the top left") << target << argb << QPoint(-1, -1) << QStringList{"BBwww", "wkwkw", "wwwww"};
+    QTest::newRow("cut at the bottom right") << target << argb << QPoint(3, 2) << QStringList{"wwwww", "wkwkw", "wwwRw"};
     QTest::newRow("wholly outside") << target << argb << QPoint(5, 0) << target;
-    QTest::newRow("transparent target stays transparent")
-        << QStringList{"ttttt", "ttttt", "ttttt"} << argb << QPoint(1, 1)
-        << QStringList{"ttttt", "tRtGt", "ttBBt"};
+    QTest::newRow("transparent target stays transparent") << QStringList{"ttttt", "ttttt", "ttttt"} << argb << QPoint(1, 1) << QStringList{"ttttt", "tRtGt", "ttBBt"};
 }
+// clang-format on
 
 void OutlookBtnTest::drawTransparentBitmap()
 {
@@ -249,6 +248,8 @@ void OutlookBtnTest::newButtonShowsOnlyARaisedFrame()
     QCOMPARE(inkBounds(image.copy(1, 1, 28, 28)), QRect());
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void OutlookBtnTest::looks_data()
 {
     QTest::addColumn<int>("style");
@@ -275,12 +276,11 @@ void OutlookBtnTest::looks_data()
     for (const auto &s : styles) {
         QTest::addRow("%s cold", s.name) << s.style << State::Cold << s.cold << false;
         QTest::addRow("%s hot", s.name) << s.style << State::Hot << s.hot << s.filledWhileHot;
-        QTest::addRow("%s pressed", s.name)
-            << s.style << State::PressedHot << s.pressedHot << s.filledWhileHot;
-        QTest::addRow("%s pressed, dragged off", s.name)
-            << s.style << State::PressedDraggedOff << s.draggedOff << false;
+        QTest::addRow("%s pressed", s.name) << s.style << State::PressedHot << s.pressedHot << s.filledWhileHot;
+        QTest::addRow("%s pressed, dragged off", s.name) << s.style << State::PressedDraggedOff << s.draggedOff << false;
     }
 }
+// clang-format on
 
 void OutlookBtnTest::looks()
 {

@@ -176,6 +176,8 @@ void RefreshTest::firstStartWritesAndAppliesTheDefaults()
     QVERIFY(app.desktop.errors.isEmpty());
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void RefreshTest::frameRateFollowsTheStoredDefault_data()
 {
     QTest::addColumn<QString>("stored");
@@ -183,28 +185,15 @@ void RefreshTest::frameRateFollowsTheStoredDefault_data()
     QTest::addColumn<QString>("rateText");
     QTest::addColumn<bool>("rateEnabled");
 
-    QTest::newRow("PAL") << "25"
-                         << "RadioButton2"
-                         << "25" << false;
-    QTest::newRow("NTSC") << "23.976"
-                          << "RadioButton3"
-                          << "23.976" << false;
-    QTest::newRow("no frame rate") << "0"
-                                   << "RadioButton1"
-                                   << "0" << false;
-    QTest::newRow("free rate") << "29.97"
-                               << "RadioButton4"
-                               << "29.97" << true;
-    QTest::newRow("empty is a free rate") << ""
-                                          << "RadioButton4"
-                                          << "" << true;
-    QTest::newRow("text the key filter refuses") << "x,5 -1"
-                                                 << "RadioButton4"
-                                                 << "x,5 -1" << true;
-    QTest::newRow("token with a space") << "25 "
-                                        << "RadioButton4"
-                                        << "25 " << true;
+    QTest::newRow("PAL") << "25" << "RadioButton2" << "25" << false;
+    QTest::newRow("NTSC") << "23.976" << "RadioButton3" << "23.976" << false;
+    QTest::newRow("no frame rate") << "0" << "RadioButton1" << "0" << false;
+    QTest::newRow("free rate") << "29.97" << "RadioButton4" << "29.97" << true;
+    QTest::newRow("empty is a free rate") << "" << "RadioButton4" << "" << true;
+    QTest::newRow("text the key filter refuses") << "x,5 -1" << "RadioButton4" << "x,5 -1" << true;
+    QTest::newRow("token with a space") << "25 " << "RadioButton4" << "25 " << true;
 }
+// clang-format on
 
 void RefreshTest::frameRateFollowsTheStoredDefault()
 {
@@ -223,23 +212,21 @@ void RefreshTest::frameRateFollowsTheStoredDefault()
     QCOMPARE(app.Form1->Edit2->isEnabled(), rateEnabled);
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void RefreshTest::languageFollowsTheStoredCode_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("languageCode");
     QTest::addColumn<QStringList>("captions");
 
-    QTest::newRow("eng") << "eng"
-                         << "eng" << EnglishCaptions;
-    QTest::newRow("deu") << "deu"
-                         << "deu" << GermanCaptions;
-    QTest::newRow("other letter case") << "Eng"
-                                       << "" << DesignedCaptions;
-    QTest::newRow("trailing space") << "deu "
-                                    << "" << DesignedCaptions;
-    QTest::newRow("empty") << ""
-                           << "" << DesignedCaptions;
+    QTest::newRow("eng") << "eng" << "eng" << EnglishCaptions;
+    QTest::newRow("deu") << "deu" << "deu" << GermanCaptions;
+    QTest::newRow("other letter case") << "Eng" << "" << DesignedCaptions;
+    QTest::newRow("trailing space") << "deu " << "" << DesignedCaptions;
+    QTest::newRow("empty") << "" << "" << DesignedCaptions;
 }
+// clang-format on
 
 void RefreshTest::languageFollowsTheStoredCode()
 {

@@ -80,35 +80,19 @@ void SettingsDialogTest::showsStoredValuesAndApplyWritesThemBack_data()
 
     QTest::newRow("defaults") << Defaults << DefaultsShown << Defaults;
     QTest::newRow("the other token of each") << OtherTokens << OtherTokensShown << OtherTokens;
-    QTest::newRow("NTSC") << with(Defaults, 3, "23.976")
-                          << u"Edit1= RadioButton1 RadioButton5 RadioButton9 Edit2=23.976(disabled)"_s
-                          << with(Defaults, 3, "23.976");
-    QTest::newRow("free rate") << with(Defaults, 3, "30")
-                               << u"Edit1= RadioButton1 RadioButton6 RadioButton9 Edit2=30"_s
-                               << with(Defaults, 3, "30");
-    QTest::newRow("empty rate") << with(Defaults, 3, "")
-                                << u"Edit1= RadioButton1 RadioButton6 RadioButton9 Edit2="_s
-                                << with(Defaults, 3, "");
-    QTest::newRow("PAL token and a space") << with(Defaults, 3, "25 ")
-                                           << u"Edit1= RadioButton1 RadioButton6 RadioButton9 Edit2=25 "_s
-                                           << with(Defaults, 3, "25 ");
-    QTest::newRow("rate the key filter refuses") << with(Defaults, 3, "30fps")
-                                                 << u"Edit1= RadioButton1 RadioButton6 RadioButton9 Edit2=30fps"_s
-                                                 << with(Defaults, 3, "30fps");
+    QTest::newRow("NTSC") << with(Defaults, 3, "23.976") << u"Edit1= RadioButton1 RadioButton5 RadioButton9 Edit2=23.976(disabled)"_s << with(Defaults, 3, "23.976");
+    QTest::newRow("free rate") << with(Defaults, 3, "30") << u"Edit1= RadioButton1 RadioButton6 RadioButton9 Edit2=30"_s << with(Defaults, 3, "30");
+    QTest::newRow("empty rate") << with(Defaults, 3, "") << u"Edit1= RadioButton1 RadioButton6 RadioButton9 Edit2="_s << with(Defaults, 3, "");
+    QTest::newRow("PAL token and a space") << with(Defaults, 3, "25 ") << u"Edit1= RadioButton1 RadioButton6 RadioButton9 Edit2=25 "_s << with(Defaults, 3, "25 ");
+    QTest::newRow("rate the key filter refuses") << with(Defaults, 3, "30fps") << u"Edit1= RadioButton1 RadioButton6 RadioButton9 Edit2=30fps"_s << with(Defaults, 3, "30fps");
     const QString spaced = u"C:\\Program Files (x86)\\VirtualDub\\VirtualDub.exe"_s;
-    QTest::newRow("path with spaces") << with(Defaults, 0, spaced)
-                                      << u"Edit1=%1 RadioButton1 RadioButton4 RadioButton9 "
-                                         u"Edit2=25(disabled)"_s.arg(spaced)
-                                      << with(Defaults, 0, spaced);
+    QTest::newRow("path with spaces") << with(Defaults, 0, spaced) << u"Edit1=%1 RadioButton1 RadioButton4 RadioButton9 "
+                                         u"Edit2=25(disabled)"_s.arg(spaced) << with(Defaults, 0, spaced);
     // The designed state stands in for values that are neither token.
-    QTest::newRow("no token in lines 3, 5, 9, 11, 15")
-        << QStringList{"", "TRUE", "yes", "25", "False", " true", "eng", "same as Video"}
-        << DefaultsShown << Defaults;
-    QTest::newRow("no token, opposite shapes")
-        << QStringList{"", "0", "1", "25", "", "ja", "eng", "D:\\"} << DefaultsShown << Defaults;
+    QTest::newRow("no token in lines 3, 5, 9, 11, 15") << QStringList{"", "TRUE", "yes", "25", "False", " true", "eng", "same as Video"} << DefaultsShown << Defaults;
+    QTest::newRow("no token, opposite shapes") << QStringList{"", "0", "1", "25", "", "ja", "eng", "D:\\"} << DefaultsShown << Defaults;
     // Without a language in force the language line is written empty.
-    QTest::newRow("language in other letter case") << with(Defaults, 6, "Eng") << DefaultsShown
-                                                   << with(Defaults, 6, "");
+    QTest::newRow("language in other letter case") << with(Defaults, 6, "Eng") << DefaultsShown << with(Defaults, 6, "");
 }
 // clang-format on
 
@@ -229,8 +213,7 @@ void SettingsDialogTest::headerLinesAndLineCountAreRestoredOnApply_data()
         altered[i] = u"[Eintrag %1]"_s.arg(i);
     QTest::newRow("altered header lines") << settingsBytes(altered);
     QTest::newRow("a 17th line") << settingsBytes(SettingsFile::completeLines(OtherTokens) << "extra");
-    QTest::newRow("three extra blank lines")
-        << settingsBytes(SettingsFile::completeLines(OtherTokens) << "" << "" << "");
+    QTest::newRow("three extra blank lines") << settingsBytes(SettingsFile::completeLines(OtherTokens) << "" << "" << "");
     QStringList loneLf = SettingsFile::completeLines(OtherTokens);
     QTest::newRow("lone LF line ends") << (loneLf.join(u'\n') + u'\n').toUtf8();
 }
@@ -299,14 +282,16 @@ void SettingsDialogTest::unwritableSettingsFileKeepsTheDialogOpen()
     QVERIFY(app.desktop.messages.isEmpty());
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void SettingsDialogTest::browse_data()
 {
     QTest::addColumn<std::optional<QString>>("answer");
     QTest::addColumn<QString>("path");
-    QTest::newRow("chosen") << std::optional<QString>(u"/opt/vd/VirtualDub.exe"_s)
-                            << u"/opt/vd/VirtualDub.exe"_s;
+    QTest::newRow("chosen") << std::optional<QString>(u"/opt/vd/VirtualDub.exe"_s) << u"/opt/vd/VirtualDub.exe"_s;
     QTest::newRow("cancelled") << std::optional<QString>() << u"typed by hand"_s;
 }
+// clang-format on
 
 void SettingsDialogTest::browse()
 {
@@ -334,11 +319,9 @@ void SettingsDialogTest::browseFilterMatchesAnyLetterCase_data()
 {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("anyCase");
-    QTest::newRow("VirtualDub") << u"VirtualDub|virtualdub.exe|Andere|*.exe"_s
-                                << u"VirtualDub|[vV][iI][rR][tT][uU][aA][lL][dD][uU][bB].[eE][xX][eE]"
+    QTest::newRow("VirtualDub") << u"VirtualDub|virtualdub.exe|Andere|*.exe"_s << u"VirtualDub|[vV][iI][rR][tT][uU][aA][lL][dD][uU][bB].[eE][xX][eE]"
                                    u"|Andere|*.[eE][xX][eE]"_s;
-    QTest::newRow("several patterns") << u"Video|*.avi; *.MP4|All|*.*"_s
-                                      << u"Video|*.[aA][vV][iI]; *.[mM][pP]4|All|*.*"_s;
+    QTest::newRow("several patterns") << u"Video|*.avi; *.MP4|All|*.*"_s << u"Video|*.[aA][vV][iI]; *.[mM][pP]4|All|*.*"_s;
     QTest::newRow("character class kept") << u"Any|*.[ab]"_s << u"Any|*.[ab]"_s;
 }
 // clang-format on

@@ -32,6 +32,8 @@ void SettingsFileTest::defaultFileIsExactly198Bytes()
     QCOMPARE(bytes.size(), 198);
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void SettingsFileTest::parse_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -45,15 +47,12 @@ void SettingsFileTest::parse_data()
     QTest::newRow("empty file") << QByteArray() << QStringList{};
     QTest::newRow("only a line end") << QByteArray("\r\n") << QStringList{""};
     QTest::newRow("blank lines kept") << QByteArray("\r\n\r\nx\r\n") << QStringList{"", "", "x"};
-    QTest::newRow("spaces and case kept")
-        << QByteArray(" Eng \r\nTRUE\r\n") << QStringList{" Eng ", "TRUE"};
-    QTest::newRow("NUL inside a value")
-        << QByteArray("a\0b\r\nc", 6) << QStringList{QString::fromLatin1("a\0b", 3), "c"};
-    QTest::newRow("0xFF byte read as Latin-1")
-        << QByteArray("\xff\r\n") << QStringList{QStringLiteral("\u00ff")};
-    QTest::newRow("UTF-8 read as UTF-8")
-        << QByteArray("C:\\J\xc3\xb6rg\r\n") << QStringList{QStringLiteral("C:\\J\u00f6rg")};
+    QTest::newRow("spaces and case kept") << QByteArray(" Eng \r\nTRUE\r\n") << QStringList{" Eng ", "TRUE"};
+    QTest::newRow("NUL inside a value") << QByteArray("a\0b\r\nc", 6) << QStringList{QString::fromLatin1("a\0b", 3), "c"};
+    QTest::newRow("0xFF byte read as Latin-1") << QByteArray("\xff\r\n") << QStringList{QStringLiteral("\u00ff")};
+    QTest::newRow("UTF-8 read as UTF-8") << QByteArray("C:\\J\xc3\xb6rg\r\n") << QStringList{QStringLiteral("C:\\J\u00f6rg")};
 }
+// clang-format on
 
 void SettingsFileTest::parse()
 {
@@ -69,17 +68,13 @@ void SettingsFileTest::roundTripKeepsTheText_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("written");
     QTest::newRow("default") << defaultSettingsBytes() << defaultSettingsBytes();
-    QTest::newRow("UTF-8 path") << QByteArray("/home/\xe2\x82\xac/vd.exe\r\n")
-                                << QByteArray("/home/\xe2\x82\xac/vd.exe\r\n");
+    QTest::newRow("UTF-8 path") << QByteArray("/home/\xe2\x82\xac/vd.exe\r\n") << QByteArray("/home/\xe2\x82\xac/vd.exe\r\n");
     // Files that are not valid in the system's encoding keep their text, not their bytes.
-    QTest::newRow("Latin-1 path") << QByteArray("C:\\J\xf6rg\\VirtualDub.exe\r\n")
-                                  << QByteArray("C:\\J\xc3\xb6rg\\VirtualDub.exe\r\n");
+    QTest::newRow("Latin-1 path") << QByteArray("C:\\J\xf6rg\\VirtualDub.exe\r\n") << QByteArray("C:\\J\xc3\xb6rg\\VirtualDub.exe\r\n");
     QTest::newRow("NUL and 0xFF") << QByteArray("\0\xff\r\n", 4) << QByteArray("\0\xc3\xbf\r\n", 5);
     // Only the value lines written back: Latin-1 text that looks like UTF-8 must stay itself.
-    QTest::newRow("byte-order marks stay characters") << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\n")
-                                                      << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\n");
-    QTest::newRow("Latin-1 that looks like UTF-8") << QByteArray("\xff\r\n\xc3\xb6\r\n")
-                                                   << QByteArray("\xc3\xbf\r\n\xc3\x83\xc2\xb6\r\n");
+    QTest::newRow("byte-order marks stay characters") << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\n") << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\n");
+    QTest::newRow("Latin-1 that looks like UTF-8") << QByteArray("\xff\r\n\xc3\xb6\r\n") << QByteArray("\xc3\xbf\r\n\xc3\x83\xc2\xb6\r\n");
 }
 // clang-format on
 

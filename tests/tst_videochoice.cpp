@@ -142,21 +142,20 @@ void VideoChoiceTest::autoStartHandsOff()
     QCOMPARE(QFile::exists(run.path(QStringLiteral("clips/holiday.avs"))), starts == 1);
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void VideoChoiceTest::openDeletesTheLastScriptWhenAsked_data()
 {
     QTest::addColumn<QString>("scriptDelete");
     QTest::addColumn<QString>("forward");
     QTest::addColumn<bool>("deleted");
 
-    QTest::newRow("true") << "true"
-                          << "true" << true;
-    QTest::newRow("true, even when the note promised to keep it") << "true"
-                                                                  << "false" << true;
-    QTest::newRow("false") << "false"
-                           << "true" << false;
-    QTest::newRow("TRUE is no flag") << "TRUE"
-                                     << "true" << false;
+    QTest::newRow("true") << "true" << "true" << true;
+    QTest::newRow("true, even when the note promised to keep it") << "true" << "false" << true;
+    QTest::newRow("false") << "false" << "true" << false;
+    QTest::newRow("TRUE is no flag") << "TRUE" << "true" << false;
 }
+// clang-format on
 
 void VideoChoiceTest::openDeletesTheLastScriptWhenAsked()
 {
@@ -220,25 +219,22 @@ void VideoChoiceTest::frameRateButtonsSetTheRateBox()
     QCOMPARE(form.Edit2->isEnabled(), enabled);
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void VideoChoiceTest::keyFilterLetsOnlyDigitsFullStopAndBackspaceIn_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("free rate") << "29.97"
-                               << "29.97";
-    QTest::newRow("letters, comma, minus, space swallowed") << "2a9,-. 9x7"
-                                                            << "29.97";
-    QTest::newRow("backspace passes") << "123\b"
-                                      << "12";
-    QTest::newRow("several stops pass") << "1..2."
-                                        << "1..2.";
+    QTest::newRow("free rate") << "29.97" << "29.97";
+    QTest::newRow("letters, comma, minus, space swallowed") << "2a9,-. 9x7" << "29.97";
+    QTest::newRow("backspace passes") << "123\b" << "12";
+    QTest::newRow("several stops pass") << "1..2." << "1..2.";
     QTest::newRow("control characters swallowed") << "1\t\r\x1b\x01"
-                                                     "2"
-                                                  << "12";
-    QTest::newRow("everything typed away") << "5\b"
-                                           << "";
+                                                     "2" << "12";
+    QTest::newRow("everything typed away") << "5\b" << "";
 }
+// clang-format on
 
 void VideoChoiceTest::keyFilterLetsOnlyDigitsFullStopAndBackspaceIn()
 {
