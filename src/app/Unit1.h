@@ -48,9 +48,6 @@ public:
     void applyLanguage(const QList<CaptionRow> &rows, qsizetype languageLineBeforeRow,
                        const QString &languageCode);
 
-    // The frame-rate choice: RadioButton1 to RadioButton4 and Edit2.
-    FrameRateChoice *frameRateChoice() const { return m_frameRates; }
-
 public slots:
     // Start-up and windows.
     void FormCreate();
