@@ -2,9 +2,9 @@
 // with a transparent colour (masks built and combined on every paint, nothing cached), against
 // the floor, a plain QPainter::drawImage of the same picture masked once beforehand. Both paint
 // onto the same kind of target, in alternating rounds of one run, and must leave the same pixels.
-#include "app/Fonts.h"
-#include "app/Startup.h"
 #include "controls/OutlookBtn.h"
+#include "ui/Fonts.h"
+#include "ui/Startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

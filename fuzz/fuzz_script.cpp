@@ -1,7 +1,7 @@
 // Arbitrary video paths, targets and free rates through the script's naming and its line: no
 // crash, and the pieces always say what the program means them to say.
 #include "Require.h"
-#include "app/Handoff.h"
+#include "core/Script.h"
 
 #include <QByteArrayList>
 #include <QString>
@@ -45,12 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(name.baseName.size() <= qMax<qsizetype>(0, video.size() - 4));
 
     // The script's path as the hand-off forms it.
-    QString baseName = name.baseName;
-    baseName.replace(u' ', u'_');
-    const QString scriptPath =
-        (choice & 16 ? target : name.directory) + baseName + QStringLiteral(".avs");
+    const QString chosenTarget = choice & 16 ? target : QStringLiteral("same as video");
+    const ScriptName used = scriptNameAtTarget(name, chosenTarget);
+    const QString scriptPath = scriptPathFor(used);
     require(scriptPath.endsWith(QStringLiteral(".avs")));
-    require(!baseName.contains(u' '));
+    require(!used.baseName.contains(u' '));
+    require(used.baseName.size() == name.baseName.size());
+    require(scriptPath.startsWith(choice & 16 ? target : name.directory));
 
     const auto rate = static_cast<FrameRate>(choice % 5);
     const QString line = scriptLine(rate, video, freeRate);

@@ -1,7 +1,7 @@
 // Any bytes as a settings file: reading never fails or hangs, the settings list answers every
 // index, and what the program writes back reads in as the same lines.
 #include "Require.h"
-#include "app/SettingsList.h"
+#include "core/SettingsList.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,8 +1,8 @@
 // The About window: its texts whatever the language, the two links, how it closes, the donation
 // choice kept between showings, and the picture under the donate button.
 #include "AppUnderTest.h"
-#include "about/AboutLinks.h"
 #include "controls/OutlookBtn.h"
+#include "core/AboutLinks.h"
 
 #include <QTest>
 #include <QTimer>

@@ -1,7 +1,7 @@
 // The hand-off: its checks and messages, the script's bytes, name and place, the start of
 // VirtualDub, and the removal of the script when the window closes.
 #include "HandoffFixture.h"
-#include "app/Handoff.h"
+#include "core/Script.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // The main window as designed: controls, fonts, tab order, menu, pictures, window frame, and the
 // two menu commands that open the other windows.
 #include "AppUnderTest.h"
-#include "app/Pictures.h"
 #include "platform/QtPlatform.h"
+#include "ui/Pictures.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The settings refresh: default file, load, frame rate, language captions, and what happens when
 // the file cannot be written or read.
 #include "AppUnderTest.h"
-#include "app/FrameRateChoice.h"
+#include "ui/FrameRateChoice.h"
 
 #include <QApplication>
 #include <QLocalServer>
@@ -29,16 +29,10 @@ QString checkedFrameRate(const TForm1 &form)
 // The captions that a language leaves on both windows, as a user sees them.
 QStringList visibleCaptions(const AppUnderTest &app)
 {
-    const TForm1 &f1 = *app.Form1;
-    const TForm2 &f2 = *app.Form2;
-    return {f1.Einstellungen1->title(), f1.Beenden1->text(),     f1.Language1->title(),
-            f1.Einstellungen2->text(),  f1.Hilfe1->title(),      f1.ber1->text(),
-            f2.windowTitle(),           f2.GroupBox1->title(),   f2.GroupBox3->title(),
-            f2.RadioButton3->text(),    f2.RadioButton6->text(), f2.RadioButton9->text(),
-            f2.GroupBox2->title(),      f2.GroupBox6->title(),   f2.CheckBox1->text(),
-            f2.CheckBox2->text(),       f2.CheckBox3->text(),    f2.Button1->text(),
-            f2.RadioButton1->text(),    f2.RadioButton2->text(), f1.RadioButton1->text(),
-            f1.RadioButton4->text(),    f1.GroupBox1->title(),   f2.Button2->text()};
+    QStringList captions;
+    for (const QObject *control : captionedControls(app))
+        captions << captionOf(control);
+    return captions;
 }
 
 const QStringList EnglishCaptions = {"File",

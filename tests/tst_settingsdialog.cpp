@@ -2,8 +2,8 @@
 // writes, what Cancel leaves, browsing for VirtualDub, and the failures.
 #include "SettingsDialogDriver.h"
 
-#include "app/FrameRateChoice.h"
 #include "platform/QtPlatform.h"
+#include "ui/FrameRateChoice.h"
 
 #include <QFile>
 #include <QFileDialog>

@@ -1,6 +1,7 @@
 // The settings file format and the settings list, without any window.
-#include "AppUnderTest.h"
-#include "app/SettingsList.h"
+#include "SettingsFiles.h"
+#include "core/SettingsFile.h"
+#include "core/SettingsList.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,7 +1,6 @@
 // The two inputs of the hand-off on the main window: the video's open command with the script's
 // name and directory, and the frame-rate choice with its key filter.
 #include "HandoffFixture.h"
-#include "app/Handoff.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,8 +11,6 @@ class VideoChoiceTest : public QObject
     Q_OBJECT
 
 private slots:
-    void scriptNameFromChosenFile_data();
-    void scriptNameFromChosenFile();
     void confirmedChoiceFillsEditNameAndDirectory();
     void cancelEmptiesEditAndKeepsNameAndDirectory();
     void typedPathLeavesNameAndDirectory();
@@ -28,48 +25,6 @@ private slots:
     void pasteShortcutIsSwallowed();
     void tabLeavesTheRateBox();
 };
-
-// Table rows stay one case per line.
-// clang-format off
-void VideoChoiceTest::scriptNameFromChosenFile_data()
-{
-    QTest::addColumn<QString>("separators");
-    QTest::addColumn<QString>("chosen");
-    QTest::addColumn<QString>("baseName");
-    QTest::addColumn<QString>("directory");
-
-    const QString windows = QStringLiteral("\\:");
-    const QString linux = QStringLiteral("/");
-    QTest::newRow("win: three-letter extension") << windows << R"(D:\clips\holiday.avi)" << "holiday" << R"(D:\clips\)";
-    QTest::newRow("win: four-letter extension keeps the stop") << windows << R"(D:\clips\holiday.mpeg)" << "holiday." << R"(D:\clips\)";
-    QTest::newRow("win: two-letter extension cuts the name") << windows << R"(D:\clips\holiday.ts)" << "holida" << R"(D:\clips\)";
-    QTest::newRow("win: space stays here") << windows << R"(D:\clips\my film.avi)" << "my film" << R"(D:\clips\)";
-    QTest::newRow("win: four characters give nothing") << windows << R"(D:\clips\a.ts)" << "" << R"(D:\clips\)";
-    QTest::newRow("win: exactly four characters") << windows << R"(D:\clips\abcd)" << "" << R"(D:\clips\)";
-    QTest::newRow("win: drive root keeps its backslash") << windows << R"(D:\movie.avi)" << "movie" << R"(D:\\)";
-    QTest::newRow("win: drive-relative name") << windows << R"(D:movie.avi)" << "movie" << R"(D:\)";
-    QTest::newRow("win: network share") << windows << R"(\\server\share\clip.avi)" << "clip" << R"(\\server\share\)";
-    QTest::newRow("linux: three-letter extension") << linux << "/home/jo/clips/holiday.avi" << "holiday" << "/home/jo/clips/";
-    QTest::newRow("linux: four-letter extension") << linux << "/home/jo/clips/holiday.mpeg" << "holiday." << "/home/jo/clips/";
-    QTest::newRow("linux: spaces in name and directory") << linux << "/home/jo/my clips/my film.avi" << "my film" << "/home/jo/my clips/";
-    QTest::newRow("linux: four characters give nothing") << linux << "/home/jo/a.ts" << "" << "/home/jo/";
-    QTest::newRow("linux: root keeps its slash") << linux << "/movie.avi" << "movie" << "//";
-    QTest::newRow("linux: colon and backslash are name characters") << linux << R"(/home/jo/C:x/a\b.avi)" << R"(a\b)" << "/home/jo/C:x/";
-    QTest::newRow("linux: non-ASCII") << linux << QStringLiteral("/home/jö/Ünïcödé €.avi") << QStringLiteral("Ünïcödé €") << QStringLiteral("/home/jö/");
-}
-// clang-format on
-
-void VideoChoiceTest::scriptNameFromChosenFile()
-{
-    QFETCH(QString, separators);
-    QFETCH(QString, chosen);
-    QFETCH(QString, baseName);
-    QFETCH(QString, directory);
-
-    const ScriptName name = scriptNameForVideo(chosen, separators);
-    QCOMPARE(name.baseName, baseName);
-    QCOMPARE(name.directory, directory);
-}
 
 void VideoChoiceTest::confirmedChoiceFillsEditNameAndDirectory()
 {

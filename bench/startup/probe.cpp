@@ -1,8 +1,8 @@
 // The program exactly as a user starts it, quitting as soon as the first settings refresh of
 // the main window has run.
 #include "app/ProgramWindows.h"
-#include "app/Startup.h"
-#include "app/Unit1.h"
+#include "ui/MainWindow.h"
+#include "ui/Startup.h"
 
 #include <QApplication>
 

@@ -1,11 +1,11 @@
 #include "app/ProgramWindows.h"
 
-#include "about/Unit3.h"
-#include "app/Unit1.h"
-#include "settings/Unit2.h"
+#include "ui/AboutWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/SettingsDialog.h"
 
 ProgramWindows::ProgramWindows()
-    : Form1(std::make_unique<TForm1>()), Form2(new TForm2(Form1.get())),
+    : Form1(std::make_unique<TForm1>()), Form2(new TForm2(Form1.get(), *Form1)),
       Form3(new TForm3(Form1.get()))
 {
     Form1->setWindows(Form2, Form3);

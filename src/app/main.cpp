@@ -1,6 +1,6 @@
 #include "app/ProgramWindows.h"
-#include "app/Startup.h"
-#include "app/Unit1.h"
+#include "ui/MainWindow.h"
+#include "ui/Startup.h"
 
 #include <QApplication>
 

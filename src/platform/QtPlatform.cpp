@@ -1,5 +1,6 @@
 #include "platform/QtPlatform.h"
 
+#include "core/Files.h"
 #include "platform/SystemPaths.h"
 
 #include <QApplication>
@@ -107,10 +108,7 @@ QString QtPlatform::systemDirectory() const
 
 bool QtPlatform::fileExists(const QString &path) const
 {
-    if (path.isEmpty())
-        return false;
-    const QFileInfo info(nativePath(path));
-    return info.exists() && !info.isDir();
+    return !path.isEmpty() && isExistingFile(nativePath(path));
 }
 
 bool QtPlatform::deleteFile(const QString &path)

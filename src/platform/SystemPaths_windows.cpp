@@ -1,5 +1,7 @@
 #include "platform/SystemPaths.h"
 
+#include "core/Files.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringEncoder>
@@ -34,8 +36,7 @@ QString systemDirectoryPath()
 
 bool hasAviSynthLibrary(const QString &directory)
 {
-    const QFileInfo library(directory + QStringLiteral("\\avisynth.dll"));
-    return library.exists() && !library.isDir();
+    return isExistingFile(directory + QStringLiteral("\\avisynth.dll"));
 }
 
 QString nativeFilePath(const QString &path)

@@ -1,8 +1,11 @@
 #include "AppUnderTest.h"
 
-#include "app/Startup.h"
+#include "ui/Startup.h"
 
+#include <QAction>
 #include <QFile>
+#include <QGroupBox>
+#include <QMenu>
 #include <QTest>
 
 TemporaryStart::TemporaryStart(const std::optional<QByteArray> &settingsFile)
@@ -33,17 +36,45 @@ void TemporaryStart::writeSettings(const QByteArray &bytes) const
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QByteArray defaultSettingsBytes()
+QList<const QObject *> captionedControls(const ProgramWindows &windows)
 {
-    return "[VirtualDub Pfad]\r\n\r\n[AviSynth Check]\r\ntrue\r\n[AutoStart VD]\r\nfalse\r\n"
-           "[fps Parameter]\r\n25\r\n[Script Weitergabe]\r\ntrue\r\n[Script Loeschen]\r\ntrue\r\n"
-           "[Sprache]\r\neng\r\n[Verzeichnis AVS-Script]\r\nsame as video\r\n";
+    const TForm1 &f1 = *windows.Form1;
+    const TForm2 &f2 = *windows.Form2;
+    return {f1.Einstellungen1,
+            f1.Beenden1,
+            f1.Language1,
+            f1.Einstellungen2,
+            f1.Hilfe1,
+            f1.ber1,
+            &f2,
+            f2.GroupBox1,
+            f2.GroupBox3,
+            f2.RadioButton3,
+            f2.RadioButton6,
+            f2.RadioButton9,
+            f2.GroupBox2,
+            f2.GroupBox6,
+            f2.CheckBox1,
+            f2.CheckBox2,
+            f2.CheckBox3,
+            f2.Button1,
+            f2.RadioButton1,
+            f2.RadioButton2,
+            f1.RadioButton1,
+            f1.RadioButton4,
+            f1.GroupBox1,
+            f2.Button2};
 }
 
-QByteArray settingsBytes(const QStringList &lines)
+QString captionOf(const QObject *control)
 {
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += line.toUtf8() + "\r\n";
-    return bytes;
+    if (const auto *menu = qobject_cast<const QMenu *>(control))
+        return menu->title();
+    if (const auto *action = qobject_cast<const QAction *>(control))
+        return action->text();
+    if (const auto *groupBox = qobject_cast<const QGroupBox *>(control))
+        return groupBox->title();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    return qobject_cast<const QWidget *>(control)->windowTitle();
 }

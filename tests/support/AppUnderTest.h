@@ -1,10 +1,12 @@
 #pragma once
 
 #include "RecordingPlatform.h"
-#include "about/Unit3.h"
+#include "SettingsFiles.h"
 #include "app/ProgramWindows.h"
-#include "app/Unit1.h"
-#include "settings/Unit2.h"
+#include "core/SettingsFile.h"
+#include "ui/AboutWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/SettingsDialog.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -33,6 +35,14 @@ private:
     QString m_previousDir;
 };
 
+// The controls whose captions a language sets, in the order the settings refresh sets them:
+// the main window's menu, the settings dialog, the main window's frame-rate box, Cancel.
+QList<const QObject *> captionedControls(const ProgramWindows &windows);
+
+// The caption a user sees on a control: a menu's title, an action's or button's text, a group
+// box's title, a window's title.
+QString captionOf(const QObject *control);
+
 // The three windows exactly as the program entry creates them (Form1, Form2, Form3), started in
 // a temporary directory with the recording desktop. Nothing is shown; call Form1->Button3Click()
 // for the refresh that the first activation runs.
@@ -44,9 +54,3 @@ public:
         : TemporaryStart(settingsFile)
     {}
 };
-
-// The default settings file as the program writes it.
-QByteArray defaultSettingsBytes();
-
-// A settings file from 16 lines (or any other number), each ended by CR LF.
-QByteArray settingsBytes(const QStringList &lines);

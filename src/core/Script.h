@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The script of the hand-off without any window: what it is called and where it goes, its one
+// line, and writing it.
+
+// The script's name and directory as derived from a chosen video file.
+struct ScriptName
+{
+    QString baseName;  // the file name less its last four characters
+    QString directory; // the video's directory followed by the directory separator
+};
+
+// Splits a chosen file's full path. `separators` holds this system's path separators: the first
+// one separates directories, any further ones end a drive name (Windows: "\\:"; elsewhere "/").
+// The root keeps its separator, so a file in the root gives a directory ending in two of them.
+ScriptName scriptNameForVideo(const QString &videoPath, const QString &separators);
+
+// The name as the hand-off uses it: spaces in the base name become underscores, and a target
+// directory from the settings takes the video's directory's place unless it is "same as video".
+// The target is used as it stands, so one without a closing separator runs into the name.
+ScriptName scriptNameAtTarget(ScriptName name, const QString &target);
+
+// The script file's path for a name: its directory, its base name and ".avs".
+QString scriptPathFor(const ScriptName &name);
+
+// Which frame-rate button is checked; None before any settings refresh has selected one.
+enum class FrameRate { None, NoRate, Pal, Ntsc, Free };
+
+// The one line of the AviSynth script. `freeRate` is used as it stands, for the free rate only.
+// With no button checked the line is empty.
+QString scriptLine(FrameRate rate, const QString &videoPath, const QString &freeRate);
+
+// A double quote would end the script's string early and change what the line says.
+bool fitsIntoScriptString(const QString &videoPath);
+
+// Writes the script file at `filePath`: the line, already in the 8-bit form its reader expects,
+// followed by CR LF, replacing any file of that name. On failure returns the text for the error
+// box, naming the file as `shownPath`; on success an empty text.
+QString saveScript(const QString &filePath, const QByteArray &line, const QString &shownPath);

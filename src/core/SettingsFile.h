@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The settings file "Skriptlotse.ini": 16 lines, each ended by CR LF, 8-bit text.
+namespace SettingsFile {
+
+inline const QString FileName = QStringLiteral("Skriptlotse.ini");
+
+// The fixed header line in front of each value line (index 0, 2, ... 14).
+QString headerLine(qsizetype index);
+
+// The 16 lines of the file that a first start writes.
+QStringList defaultLines();
+
+// The 16 lines of a complete file with the given values; index i of `values` is value line
+// 2 * i + 1.
+QStringList completeLines(const QStringList &values);
+
+// File bytes to lines: CR LF, a lone CR and a lone LF each end a line (so LF CR ends two); a last
+// line without an end is still a line. Nothing else is touched. Text in the system's 8-bit
+// encoding (UTF-8 on Linux, the ANSI code page on Windows) is read as such; a file that is not
+// valid in it is read as Latin-1, so that no byte stops the program or goes missing.
+QStringList parse(const QByteArray &bytes);
+
+// Lines to file bytes in the system's 8-bit encoding, each line followed by CR LF. Whatever
+// parse() read comes back as the same lines.
+QByteArray serialize(const QStringList &lines);
+
+// True when a file (not a directory) exists at `path`.
+bool exists(const QString &path);
+
+// Reads the file; nothing when it cannot be opened or read.
+std::optional<QStringList> load(const QString &path);
+
+// Writes the file atomically: a failed write leaves the previous file whole. On failure returns
+// the text for the error box, naming the file; on success an empty text.
+QString save(const QString &path, const QStringList &lines);
+
+} // namespace SettingsFile

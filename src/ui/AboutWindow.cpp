@@ -1,0 +1,123 @@
+#include "ui/AboutWindow.h"
+
+#include "core/AboutLinks.h"
+#include "platform/Platform.h"
+#include "ui/Fonts.h"
+#include "ui/Pictures.h"
+#include "ui/WindowPlacement.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+// The maker's details, from the build configuration.
+const QString Author = QStringLiteral(SCRIPTLOTSE_AUTHOR);
+const QString MailAddress = QStringLiteral(SCRIPTLOTSE_MAIL);
+const QString WebAddress = QStringLiteral(SCRIPTLOTSE_WEB);
+
+const QString SansSerif = QStringLiteral("MS Sans Serif");
+
+void setTextColour(QWidget *control, const QColor &colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    control->setPalette(palette);
+}
+
+QFont linkFont()
+{
+    QFont font = designFont(SansSerif, 13);
+    font.setUnderline(true);
+    return font;
+}
+
+} // namespace
+
+TForm3::TForm3(QWidget *mainWindow) : QDialog(mainWindow)
+{
+    setupUi(this);
+    setObjectName(QStringLiteral("Form3"));
+    // A fixed frame and a title bar without buttons: OK is the way out.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/about-16.png")));
+    setFont(tahoma(11));
+    setFixedSize(314, 264);
+
+    Label7->setFont(designFont(SansSerif, 13, true));
+    for (QLabel *small : {Label2, Label3})
+        small->setFont(tahoma(9));
+    for (QRadioButton *amount : {RadioButton1, RadioButton2, RadioButton3}) {
+        amount->setFont(tahoma(11));
+        setTextColour(amount, Qt::black);
+    }
+    for (QLabel *link : {Label9, Label1}) {
+        link->setFont(linkFont());
+        setTextColour(link, Qt::blue);
+        link->installEventFilter(this);
+    }
+    Label9->setText(Author);
+    Label1->setText(webAddressText(WebAddress));
+
+    // The picture's pink background is left out, and the button draws no background of its
+    // own, so "Donate" stands on the picture's button shape.
+    Image1->setPixmap(glyphWithTransparentCorner(QImage(QStringLiteral(":/pictures/donate.bmp"))));
+    DonateBtn->setFont(tahoma(17, true));
+    setTextColour(DonateBtn, QColor(0, 0, 128));
+
+    connect(OKButton, &QPushButton::clicked, this, &TForm3::OKButtonClick);
+}
+
+void TForm3::OKButtonClick()
+{
+    close();
+}
+
+void TForm3::WebAdresseClick()
+{
+    platform().openLink(mailLink(MailAddress));
+}
+
+void TForm3::Label1Click()
+{
+    platform().openLink(toolsPage(WebAddress));
+}
+
+void TForm3::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    centreOnMainWindow(this, parentWidget());
+}
+
+void TForm3::keyPressEvent(QKeyEvent *event)
+{
+    // There is no cancel button: Escape leaves the window open.
+    if (event->matches(QKeySequence::Cancel))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+// The two link labels act on a left click: press and release over the label.
+bool TForm3::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != Label9 && watched != Label1)
+        return QDialog::eventFilter(watched, event);
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    const bool release = event->type() == QEvent::MouseButtonRelease;
+    if (!press && !release)
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    // Taking the press makes the label receive the release.
+    if (press)
+        return true;
+    if (static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint())) {
+        if (watched == Label9)
+            WebAdresseClick();
+        else
+            Label1Click();
+    }
+    return true;
+}

@@ -1,0 +1,225 @@
+#include "ui/MainWindow.h"
+
+#include "core/CaptionTable.h"
+#include "core/SettingsFile.h"
+#include "platform/Platform.h"
+#include "ui/AboutWindow.h"
+#include "ui/Fonts.h"
+#include "ui/FrameRateChoice.h"
+#include "ui/Pictures.h"
+#include "ui/SettingsDialog.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDir>
+#include <QGroupBox>
+#include <QLayout>
+#include <QMenu>
+#include <QScreen>
+
+namespace {
+
+const QSize ClientAreaSize(385, 97);
+
+QString loadFailureText(const QString &settingsPath)
+{
+    return QStringLiteral("Die Einstellungsdatei ist fehlerhaft und konnte nicht gelesen werden:"
+                          "\n\r\n\r%1")
+        .arg(settingsPath);
+}
+
+const QString LoadFailureCaption = QStringLiteral("Fehler!");
+
+// True when `object` lies in `window` itself and not in a dialog below it: the settings dialog
+// is a child of the main window and has controls of the same names.
+bool belongsToWindow(const QObject *object, const QWidget *window)
+{
+    for (const QObject *parent = object->parent(); parent && parent != window;
+         parent = parent->parent()) {
+        if (qobject_cast<const QDialog *>(parent))
+            return false;
+    }
+    return true;
+}
+
+// The control a caption row names: the window itself for the window's own name.
+QObject *captionTarget(QWidget *window, const char *name)
+{
+    const QString objectName = QLatin1String(name);
+    if (window->objectName() == objectName)
+        return window;
+    const QList<QObject *> candidates = window->findChildren<QObject *>(objectName);
+    for (QObject *candidate : candidates) {
+        if (belongsToWindow(candidate, window))
+            return candidate;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void setCaption(QObject *control, const QString &text)
+{
+    if (auto *menu = qobject_cast<QMenu *>(control))
+        menu->setTitle(text);
+    else if (auto *action = qobject_cast<QAction *>(control))
+        action->setText(text);
+    else if (auto *groupBox = qobject_cast<QGroupBox *>(control))
+        groupBox->setTitle(text);
+    else if (auto *button = qobject_cast<QAbstractButton *>(control))
+        button->setText(text);
+    else if (auto *widget = qobject_cast<QWidget *>(control); widget && widget->isWindow())
+        widget->setWindowTitle(text);
+}
+
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+{
+    setupUi(this);
+    setObjectName(QStringLiteral("Form1"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowIcon(programIcon());
+
+    setFont(tahoma(11));
+    GroupBox1->setFont(tahoma(11, true));
+    Edit1->setFont(tahoma(11));
+    for (QWidget *small : std::initializer_list<QWidget *>{RadioButton1, RadioButton2, RadioButton3,
+                                                           RadioButton4, Edit2})
+        small->setFont(tahoma(9));
+
+    const QPixmap handOff =
+        glyphWithTransparentCorner(QImage(QStringLiteral(":/pictures/handoff.bmp")));
+    SpeedButton2->setIcon(handOff);
+    SpeedButton2->setIconSize(handOff.size());
+    const QPixmap open = glyphWithTransparentCorner(QImage(QStringLiteral(":/pictures/open.bmp")));
+    SpeedButton1->setIcon(open);
+    SpeedButton1->setIconSize(open.size());
+
+    centralWidget()->setFixedSize(ClientAreaSize);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_frameRates =
+        new FrameRateChoice(RadioButton1, RadioButton2, RadioButton3, RadioButton4, Edit2, this);
+    connect(m_frameRates, &FrameRateChoice::selectionChanged, this, &TForm1::RadioButton1Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+    connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+    connect(Beenden1, &QAction::triggered, this, &TForm1::Beenden1Click);
+    connect(Deutsch1, &QAction::triggered, this, &TForm1::Deutsch1Click);
+    connect(English1, &QAction::triggered, this, &TForm1::English1Click);
+    connect(Einstellungen2, &QAction::triggered, this, &TForm1::Einstellungen2Click);
+    connect(ber1, &QAction::triggered, this, &TForm1::ber1Click);
+
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setWindows(TForm2 *settingsDialog, TForm3 *aboutWindow)
+{
+    Form2 = settingsDialog;
+    Form3 = aboutWindow;
+}
+
+void TForm1::FormCreate()
+{
+    StartDir = QDir::toNativeSeparators(QDir::currentPath());
+    SettingsPath = StartDir + QDir::separator() + SettingsFile::FileName;
+    Edit3->setText(SettingsPath);
+}
+
+void TForm1::Einstellungen2Click()
+{
+    if (Form2)
+        Form2->exec();
+}
+
+void TForm1::ber1Click()
+{
+    if (Form3)
+        Form3->exec();
+}
+
+void TForm1::Button3Click()
+{
+    if (!SettingsFile::exists(SettingsPath)) {
+        const QString error = SettingsFile::save(SettingsPath, SettingsFile::defaultLines());
+        if (!error.isEmpty()) {
+            platform().errorBox(this, error);
+            return;
+        }
+    }
+
+    std::optional<QStringList> loaded = SettingsFile::load(SettingsPath);
+    if (!loaded) {
+        platform().messageBox(this, loadFailureText(SettingsPath), LoadFailureCaption);
+        return;
+    }
+    Memo1.setLines(std::move(*loaded));
+
+    m_frameRates->selectStored(Memo1.line(SettingsLine::FpsDefault));
+
+    if (Memo1.line(SettingsLine::LanguageSetting) == SettingsToken::English)
+        applyLanguage(refreshCaptions(), RefreshCaptionsBeforeLanguageLine, SettingsToken::English);
+    if (Memo1.line(SettingsLine::LanguageSetting) == SettingsToken::German)
+        applyLanguage(refreshCaptions(), RefreshCaptionsBeforeLanguageLine, SettingsToken::German);
+}
+
+void TForm1::applyLanguage(const QList<CaptionRow> &rows, qsizetype languageLineBeforeRow,
+                           const QString &languageCode)
+{
+    LanguageCode = languageCode;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (i == languageLineBeforeRow)
+            Memo1.replaceLine(SettingsLine::LanguageSetting, languageCode);
+        const CaptionRow &row = rows.at(i);
+        QWidget *window =
+            row.window == CaptionRow::MainWindow ? static_cast<QWidget *>(this) : Form2;
+        if (!window)
+            continue;
+        if (QObject *control = captionTarget(window, row.control))
+            setCaption(control, row.text(languageCode));
+    }
+}
+
+void TForm1::runFirstRefresh()
+{
+    if (m_firstRefreshDone)
+        return;
+    m_firstRefreshDone = true;
+    Button3Click();
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // Only the first activation refreshes; coming back from a dialog, a message box or another
+    // program keeps the window as the user left it.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        runFirstRefresh();
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_centred) {
+        m_centred = true;
+        if (const QScreen *desktop = screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(desktop->availableGeometry().center());
+            move(frame.topLeft());
+        }
+        // Without a window manager the window may never become active; the first refresh must
+        // run all the same once the window is up.
+        QMetaObject::invokeMethod(this, &TForm1::runFirstRefresh, Qt::QueuedConnection);
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+}

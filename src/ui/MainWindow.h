@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/CaptionTable.h"
+#include "core/SettingsList.h"
+#include "ui/SettingsHost.h"
+#include "ui_MainWindow.h"
+
+#include <QMainWindow>
+
+class FrameRateChoice;
+class TForm2;
+class TForm3;
+
+// The main window: the video and frame-rate choice, the hand-off button, the menu, and the hidden
+// carriers between handlers (the settings list, the settings path in Edit3, the refresh trigger
+// Button4). Its controls are public so that the other windows can reach them, as they do through
+// the window references.
+class TForm1 : public QMainWindow, public Ui::TForm1, public SettingsHost
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The other two windows; the program entry creates them after this one and hands them over
+    // before the window is first shown.
+    void setWindows(TForm2 *settingsDialog, TForm3 *aboutWindow);
+    TForm2 *Form2 = nullptr;
+    TForm3 *Form3 = nullptr;
+
+    // The settings list: the lines of the settings file as last loaded.
+    SettingsList Memo1{QStringList{QStringLiteral("Memo1")}};
+
+    // Process-wide strings, empty at start.
+    QString StartDir;
+    QString SettingsPath;
+    QString ScriptDir;
+    QString ScriptBaseName;
+    QString ScriptPath;
+    QString LanguageCode;
+
+    // The filter of the video file-open dialog, English in both languages.
+    const QString OpenDialog1Filter = QStringLiteral(
+        "Common video formats|*.asf; *.avi; *.mpg; *.mpeg; *.mpv; *.mp4; *.dvx; *.wmv|All|*.*");
+
+    // What the settings dialog reads and calls: Memo1, LanguageCode, the path in Edit3 and a
+    // click of Button4.
+    SettingsList &settingsList() override { return Memo1; }
+    QString languageCode() const override { return LanguageCode; }
+    QString settingsFilePath() const override { return Edit3->text(); }
+    void refreshSettings() override { Button4->click(); }
+
+    // Sets LanguageCode and the captions of `rows` in that language, row by row; line 13 of the
+    // settings list receives the code before row `languageLineBeforeRow`.
+    void applyLanguage(const QList<CaptionRow> &rows, qsizetype languageLineBeforeRow,
+                       const QString &languageCode);
+
+public slots:
+    // Start-up and windows.
+    void FormCreate();
+    void Einstellungen2Click();
+    void ber1Click();
+
+    // The settings refresh: writes the default file when there is none, loads the file, applies
+    // the stored frame rate and language.
+    void Button3Click();
+
+    // Video and frame-rate choice.
+    void SpeedButton1Click();
+    void RadioButton1Click();
+    void Edit1Change();
+
+    // The hand-off: writes the script and starts VirtualDub.
+    void SpeedButton2Click();
+
+    // Language commands.
+    void English1Click();
+    void Deutsch1Click();
+
+    // Exit.
+    void Beenden1Click();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormClose();
+    void runFirstRefresh();
+
+    FrameRateChoice *m_frameRates = nullptr;
+    bool m_firstRefreshDone = false;
+    bool m_centred = false;
+};
+
+// Sets the visible caption of a control: a menu's title, an action's or button's text, a group
+// box's title, or a window's title when the object is the window itself.
+void setCaption(QObject *control, const QString &text);

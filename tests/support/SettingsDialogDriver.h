@@ -1,0 +1,110 @@
+#pragma once
+
+// Driving the settings dialog as a user does, and reading what both windows show.
+#include "AppUnderTest.h"
+#include "core/CaptionTable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QMap>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// Opens the settings dialog from the main window's menu (Extras > Settings) and runs `whileOpen`
+// on it once its modal loop runs. A dialog still open afterwards is cancelled, so that a failed
+// check never leaves the test waiting. Returns whether `whileOpen` ran on the open modal dialog.
+inline bool withSettingsDialog(AppUnderTest &app, const std::function<void(TForm2 &)> &whileOpen)
+{
+    bool ranOnOpenDialog = false;
+    QTimer inModalLoop;
+    inModalLoop.setSingleShot(true);
+    QObject::connect(&inModalLoop, &QTimer::timeout, app.Form2, [&] {
+        ranOnOpenDialog = QApplication::activeModalWidget() == app.Form2;
+        whileOpen(*app.Form2);
+        if (app.Form2->isVisible())
+            app.Form2->reject();
+    });
+    inModalLoop.start(0);
+    app.Form1->Einstellungen2->trigger();
+    return ranOnOpenDialog;
+}
+
+// A click with the mouse, on the left end of the button where every kind has its face or box.
+inline void clickOn(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+}
+
+// What the dialog's controls show, in one line: the path, the checked buttons and boxes in
+// design order, and the rate box with "(disabled)" when it is.
+inline QString dialogState(const TForm2 &dialog)
+{
+    QStringList parts{QStringLiteral("Edit1=") + dialog.Edit1->text()};
+    for (const QAbstractButton *button : std::initializer_list<const QAbstractButton *>{
+             dialog.RadioButton1, dialog.RadioButton2, dialog.CheckBox1, dialog.RadioButton3,
+             dialog.RadioButton4, dialog.RadioButton5, dialog.RadioButton6, dialog.CheckBox2,
+             dialog.CheckBox3, dialog.RadioButton7, dialog.RadioButton9}) {
+        if (button->isChecked())
+            parts << button->objectName();
+    }
+    parts << QStringLiteral("Edit2=") + dialog.Edit2->text()
+                 + (dialog.Edit2->isEnabled() ? QString() : QStringLiteral("(disabled)"));
+    return parts.join(u' ');
+}
+
+// Every caption that a language sets, keyed "Form1.Beenden1", "Form2.GroupBox1", ...
+inline QMap<QString, QString> captionsOnScreen(const AppUnderTest &app)
+{
+    const TForm2 &f2 = *app.Form2;
+    QMap<QString, QString> captions;
+    for (const QObject *control : captionedControls(app)) {
+        const QString window =
+            control == &f2 || f2.isAncestorOf(qobject_cast<const QWidget *>(control))
+                ? QStringLiteral("Form2.")
+                : QStringLiteral("Form1.");
+        captions.insert(window + control->objectName(), captionOf(control));
+    }
+    return captions;
+}
+
+// The captions that a table gives for a language, keyed as captionsOnScreen() keys them.
+inline QMap<QString, QString> captionsOfTable(const QList<CaptionRow> &rows, const QString &code)
+{
+    QMap<QString, QString> captions;
+    for (const CaptionRow &row : rows) {
+        const QString window = row.window == CaptionRow::MainWindow ? QStringLiteral("Form1.")
+                                                                    : QStringLiteral("Form2.");
+        captions.insert(window + QLatin1String(row.control), row.text(code));
+    }
+    return captions;
+}
+
+// The start directory moved away while the program runs, so that nothing can be written at the
+// settings path; moved back when this goes, with whatever it held.
+class StartDirectoryAway
+{
+public:
+    explicit StartDirectoryAway(const QString &startDir)
+        : m_startDir(startDir), m_away(startDir + QStringLiteral(".away"))
+    {
+        QVERIFY(QDir().rename(m_startDir, m_away));
+    }
+    ~StartDirectoryAway() { QDir().rename(m_away, m_startDir); }
+
+    StartDirectoryAway(const StartDirectoryAway &) = delete;
+    StartDirectoryAway &operator=(const StartDirectoryAway &) = delete;
+
+private:
+    QString m_startDir;
+    QString m_away;
+};
+
+// A settings file with the fixed header lines and these eight values.
+inline QByteArray settingsWithValues(const QStringList &values)
+{
+    return settingsBytes(SettingsFile::completeLines(values));
+}
