@@ -1,7 +1,11 @@
-// Any bytes as a settings file: reading never fails or hangs, the settings list answers every
-// index, and what the program writes back reads in as the same lines.
+// Any bytes as a settings file: loading it from disk never fails or hangs, the settings list
+// answers every index, and what the program writes back reads in as the same lines.
 #include "Require.h"
+#include "core/SettingsFile.h"
 #include "core/SettingsList.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstddef>
@@ -10,7 +14,19 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QStringList lines = SettingsFile::parse(bytes);
+
+    // The real load, from a real file.
+    static const QTemporaryDir dir;
+    const QString path = dir.filePath(SettingsFile::FileName);
+    {
+        QFile file(path);
+        require(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        require(file.write(bytes) == bytes.size());
+    }
+    const std::optional<QStringList> loaded = SettingsFile::load(path);
+    require(loaded.has_value());
+    const QStringList &lines = *loaded;
+    require(lines == SettingsFile::parse(bytes));
     for (const QString &line : lines)
         require(!line.contains(u'\r') && !line.contains(u'\n'));
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLocalServer>
+#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -147,7 +148,9 @@ private slots:
     void unwritableDefaultFileShowsTheErrorAndChangesNothing_data();
     void unwritableDefaultFileShowsTheErrorAndChangesNothing();
     void nextRefreshTriesAgainAfterAWriteFailure();
+    void unreadableFileShowsTheGermanBoxAndKeepsTheList_data();
     void unreadableFileShowsTheGermanBoxAndKeepsTheList();
+    void deletedStartDirectoryWritesNothing();
     void runsOnFirstActivationOnly();
 };
 
@@ -367,18 +370,40 @@ void RefreshTest::nextRefreshTriesAgainAfterAWriteFailure()
     QCOMPARE(app.Form1->LanguageCode, QStringLiteral("eng"));
 }
 
+void RefreshTest::unreadableFileShowsTheGermanBoxAndKeepsTheList_data()
+{
+    QTest::addColumn<QString>("kind");
+    // Each exists and is no directory, so the refresh writes no default file but loads; none
+    // can be loaded, even by root, and none may make the window hang or read endlessly.
+    QTest::newRow("socket") << QStringLiteral("socket");
+    QTest::newRow("FIFO without a writer") << QStringLiteral("fifo");
+    QTest::newRow("link to an endless device") << QStringLiteral("device");
+    QTest::newRow("larger than any settings file") << QStringLiteral("oversized");
+}
+
 void RefreshTest::unreadableFileShowsTheGermanBoxAndKeepsTheList()
 {
+    QFETCH(QString, kind);
     AppUnderTest app(settingsBytes(defaultLinesWith(SettingsLine::FpsDefault, "23.976")));
     app.Form1->Button3Click();
     const Snapshot loaded(app);
     QCOMPARE(app.Form1->LanguageCode, QStringLiteral("eng"));
 
-    // A socket in place of the file: it exists and is no directory, but cannot be opened, even
-    // by root.
     QVERIFY(QFile::remove(app.settingsPath()));
     QLocalServer socket;
-    QVERIFY2(socket.listen(app.settingsPath()), qPrintable(socket.errorString()));
+    if (kind == QLatin1String("socket")) {
+        QVERIFY2(socket.listen(app.settingsPath()), qPrintable(socket.errorString()));
+    } else if (kind == QLatin1String("fifo")) {
+        if (QProcess::execute(QStringLiteral("mkfifo"), {app.settingsPath()}) != 0)
+            QSKIP("no mkfifo here");
+    } else if (kind == QLatin1String("device")) {
+        if (!QFileInfo::exists(QStringLiteral("/dev/zero")))
+            QSKIP("no /dev/zero here");
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), app.settingsPath()));
+    } else {
+        app.writeSettings(settingsBytes(defaultLinesWith(SettingsLine::FpsDefault, "25"))
+                          + QByteArray(SettingsFile::MaximumSize, '\n'));
+    }
     app.Form1->Button4->click();
 
     QCOMPARE(app.desktop.messages.size(), 1);
@@ -387,6 +412,22 @@ void RefreshTest::unreadableFileShowsTheGermanBoxAndKeepsTheList()
     QVERIFY(app.desktop.messages.constFirst().text.contains(app.Form1->SettingsPath));
     QVERIFY(app.desktop.errors.isEmpty());
     QVERIFY(Snapshot(app) == loaded);
+}
+
+void RefreshTest::deletedStartDirectoryWritesNothing()
+{
+    // Started from a directory that is deleted before the windows exist: the settings path is
+    // empty, so the refresh can only fail, and never puts a file anywhere else.
+    TemporaryStart start(std::nullopt);
+    const QString startDir = start.dir.path();
+    QVERIFY(QDir(startDir).removeRecursively());
+    ProgramWindows windows;
+    QVERIFY(windows.Form1->SettingsPath.isEmpty());
+
+    windows.Form1->Button3Click();
+    QCOMPARE(start.desktop.errors.size(), 1);
+    QVERIFY(start.desktop.errors.constFirst().startsWith(QStringLiteral("Cannot create file")));
+    QVERIFY(windows.Form1->Memo1.lines() == QStringList{QStringLiteral("Memo1")});
 }
 
 void RefreshTest::runsOnFirstActivationOnly()

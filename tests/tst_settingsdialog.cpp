@@ -93,6 +93,10 @@ void SettingsDialogTest::showsStoredValuesAndApplyWritesThemBack_data()
     QTest::newRow("no token, opposite shapes") << QStringList{"", "0", "1", "25", "", "ja", "eng", "D:\\"} << DefaultsShown << Defaults;
     // Without a language in force the language line is written empty.
     QTest::newRow("language in other letter case") << with(Defaults, 6, "Eng") << DefaultsShown << with(Defaults, 6, "");
+    // Values of any length come back whole, past the edit boxes' usual limit of 32,767.
+    const QString longPath = "/" + QString(40000, u'v') + "/VirtualDub.exe";
+    const QString longRate = QString(40000, u'9');
+    QTest::newRow("values longer than 32,767 characters") << with(with(Defaults, 0, longPath), 3, longRate) << u"Edit1=%1 RadioButton1 RadioButton6 RadioButton9 Edit2=%2"_s.arg(longPath, longRate) << with(with(Defaults, 0, longPath), 3, longRate);
 }
 // clang-format on
 

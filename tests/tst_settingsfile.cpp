@@ -3,8 +3,12 @@
 #include "core/SettingsFile.h"
 #include "core/SettingsList.h"
 
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,7 +27,10 @@ private slots:
     void failedSaveNamesTheFile_data();
     void failedSaveNamesTheFile();
     void loadFailsOnADirectoryOrMissingFile();
-    void fiftyMegabytesLoadInLinearTime();
+    void loadTakesOnlyARegularFileUpToTheLimit_data();
+    void loadTakesOnlyARegularFileUpToTheLimit();
+    void saveWritesInPlaceWhereTheDirectoryTakesNoNewFile();
+    void settingsFileStaysInTheStartDirectory();
 };
 
 void SettingsFileTest::defaultFileIsExactly198Bytes()
@@ -52,6 +59,8 @@ void SettingsFileTest::parse_data()
     QTest::newRow("NUL inside a value") << QByteArray("a\0b\r\nc", 6) << QStringList{QString::fromLatin1("a\0b", 3), "c"};
     QTest::newRow("0xFF byte read as Latin-1") << QByteArray("\xff\r\n") << QStringList{QStringLiteral("\u00ff")};
     QTest::newRow("UTF-8 read as UTF-8") << QByteArray("C:\\J\xc3\xb6rg\r\n") << QStringList{QStringLiteral("C:\\J\u00f6rg")};
+    QTest::newRow("an odd byte changes only its own line") << QByteArray("[P\xe4th]\r\n/home/j\xc3\xb6rg/vd.exe\r\n") << QStringList{QStringLiteral("[P\u00e4th]"), QStringLiteral("/home/j\u00f6rg/vd.exe")};
+    QTest::newRow("a line cut inside a character") << QByteArray("\xc3\r\n\xb6\r\n") << QStringList{QStringLiteral("\u00c3"), QStringLiteral("\u00b6")};
 }
 // clang-format on
 
@@ -73,9 +82,9 @@ void SettingsFileTest::roundTripKeepsTheText_data()
     // Files that are not valid in the system's encoding keep their text, not their bytes.
     QTest::newRow("Latin-1 path") << QByteArray("C:\\J\xf6rg\\VirtualDub.exe\r\n") << QByteArray("C:\\J\xc3\xb6rg\\VirtualDub.exe\r\n");
     QTest::newRow("NUL and 0xFF") << QByteArray("\0\xff\r\n", 4) << QByteArray("\0\xc3\xbf\r\n", 5);
-    // Only the value lines written back: Latin-1 text that looks like UTF-8 must stay itself.
     QTest::newRow("byte-order marks stay characters") << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\n") << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\n");
-    QTest::newRow("Latin-1 that looks like UTF-8") << QByteArray("\xff\r\n\xc3\xb6\r\n") << QByteArray("\xc3\xbf\r\n\xc3\x83\xc2\xb6\r\n");
+    // A valid UTF-8 value beside an odd byte keeps its bytes and is not encoded twice.
+    QTest::newRow("UTF-8 beside an odd byte") << QByteArray("\xff\r\n\xc3\xb6\r\n") << QByteArray("\xc3\xbf\r\n\xc3\xb6\r\n");
 }
 // clang-format on
 
@@ -153,24 +162,124 @@ void SettingsFileTest::loadFailsOnADirectoryOrMissingFile()
     QVERIFY(!SettingsFile::exists(dir.filePath("missing.ini")));
 }
 
-void SettingsFileTest::fiftyMegabytesLoadInLinearTime()
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
 {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+// Table rows stay one case per line.
+// clang-format off
+void SettingsFileTest::loadTakesOnlyARegularFileUpToTheLimit_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("loads");
+
+    // Nothing here may hang or read endlessly: a FIFO has no writer, /dev/zero no end.
+    QTest::newRow("FIFO") << "fifo" << false;
+    QTest::newRow("link to an endless device") << "device" << false;
+    QTest::newRow("link to an empty device") << "null device" << false;
+    QTest::newRow("link to a directory") << "directory link" << false;
+    QTest::newRow("dangling link") << "dangling" << false;
+    QTest::newRow("one byte over the limit") << "over" << false;
+    QTest::newRow("link to a regular file") << "file link" << true;
+    QTest::newRow("exactly at the limit") << "limit" << true;
+}
+// clang-format on
+
+void SettingsFileTest::loadTakesOnlyARegularFileUpToTheLimit()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, loads);
+
     QTemporaryDir dir;
-    const QString path = dir.filePath("big.ini");
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        const QByteArray block = QByteArray("0123456789abcdef\n\r").repeated(1024 * 64);
-        while (file.size() < 50 * 1024 * 1024)
-            file.write(block);
+    const QString path = dir.filePath("Skriptlotse.ini");
+    QByteArray content = "a\r\nb\r\n";
+    if (kind == "fifo") {
+        if (QProcess::execute("mkfifo", {path}) != 0)
+            QSKIP("no mkfifo here");
+    } else if (kind == "device") {
+        if (!QFileInfo::exists("/dev/zero"))
+            QSKIP("no /dev/zero here");
+        QVERIFY(QFile::link("/dev/zero", path));
+    } else if (kind == "null device") {
+        if (!QFileInfo::exists("/dev/null"))
+            QSKIP("no /dev/null here");
+        QVERIFY(QFile::link("/dev/null", path));
+    } else if (kind == "directory link") {
+        QVERIFY(QFile::link(dir.path(), path));
+    } else if (kind == "dangling") {
+        QVERIFY(QFile::link(dir.filePath("gone"), path));
+    } else if (kind == "file link") {
+        writeFile(dir.filePath("real.ini"), content);
+        QVERIFY(QFile::link(dir.filePath("real.ini"), path));
+    } else {
+        content = QByteArray(SettingsFile::MaximumSize + (kind == "over" ? 1 : 0), 'x');
+        writeFile(path, content);
     }
-    QElapsedTimer timer;
-    timer.start();
+
     const std::optional<QStringList> lines = SettingsFile::load(path);
-    QVERIFY(lines.has_value());
-    QCOMPARE(lines->at(0), QStringLiteral("0123456789abcdef"));
-    QCOMPARE(lines->at(1), QString());
-    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(lines.has_value(), loads);
+    if (loads)
+        QCOMPARE(*lines, SettingsFile::parse(content));
+}
+
+void SettingsFileTest::saveWritesInPlaceWhereTheDirectoryTakesNoNewFile()
+{
+    if (QSysInfo::kernelType() == QLatin1String("winnt"))
+        QSKIP("a directory's permissions do not keep new files out on Windows");
+    QTemporaryDir dir;
+    // Root writes into any directory; as root the save runs as another user, who may write the
+    // file but not create one in its directory.
+    const bool root = QFileInfo(dir.path()).ownerId() == 0;
+    const QString setpriv = QStandardPaths::findExecutable("setpriv");
+    if (root && setpriv.isEmpty())
+        QSKIP("needs setpriv to save as another user");
+
+    const QString program = dir.filePath("save_settings");
+    QVERIFY(QFile::copy(SAVE_SETTINGS_PROGRAM, program));
+    const QString locked = dir.filePath("locked");
+    QVERIFY(QDir(dir.path()).mkdir("locked"));
+    const QString target = locked + "/Skriptlotse.ini";
+    writeFile(target, "old\r\n");
+
+    using P = QFileDevice;
+    const auto readable =
+        P::ReadOwner | P::ReadGroup | P::ReadOther | P::ExeOwner | P::ExeGroup | P::ExeOther;
+    QVERIFY(QFile::setPermissions(dir.path(), readable | P::WriteOwner));
+    QVERIFY(QFile::setPermissions(program, readable | P::WriteOwner));
+    QVERIFY(QFile::setPermissions(target, P::ReadOwner | P::WriteOwner | P::ReadGroup
+                                              | P::WriteGroup | P::ReadOther | P::WriteOther));
+    QVERIFY(QFile::setPermissions(locked, readable));
+    const auto unlock =
+        qScopeGuard([&] { QFile::setPermissions(locked, readable | P::WriteOwner); });
+
+    QProcess save;
+    if (root)
+        save.start(setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups", program, target});
+    else
+        save.start(program, {target});
+    QVERIFY(save.waitForFinished());
+    QVERIFY2(save.exitStatus() == QProcess::NormalExit && save.exitCode() == 0,
+             save.readAllStandardError().constData());
+
+    QFile written(target);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), defaultSettingsBytes());
+    QCOMPARE(QDir(locked).entryList(QDir::Files | QDir::Hidden), QStringList{"Skriptlotse.ini"});
+}
+
+void SettingsFileTest::settingsFileStaysInTheStartDirectory()
+{
+    const QString start = QDir::toNativeSeparators(QStringLiteral("/home/jo/videos"));
+    QCOMPARE(SettingsFile::pathIn(start), start + QDir::separator() + "Skriptlotse.ini");
+    // A start directory that has been deleted reads as none; the file must not go to the root.
+    QCOMPARE(SettingsFile::pathIn(QString()), QString());
 }
 
 QTEST_GUILESS_MAIN(SettingsFileTest)

@@ -1,13 +1,24 @@
 #include "app/ProgramWindows.h"
+#include "core/SettingsFile.h"
+#include "platform/Platform.h"
 #include "ui/MainWindow.h"
 #include "ui/Startup.h"
 
 #include <QApplication>
+#include <QDir>
+
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     prepareApplication();
+    // The settings file lives in the start directory; started from one that has been deleted,
+    // the program has nowhere to keep it.
+    if (QDir::currentPath().isEmpty()) {
+        platform().errorBox(nullptr, SettingsFile::NoStartDirectoryText);
+        return EXIT_FAILURE;
+    }
     ProgramWindows windows;
     windows.Form1->show();
     return QApplication::exec();

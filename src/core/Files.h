@@ -10,6 +10,7 @@
 bool isExistingFile(const QString &path);
 
 // Replaces the file at `path` with `bytes` atomically: a failed write leaves the previous file
-// whole. On failure returns the text for the error box, naming the file as `shownPath`; on
-// success an empty text.
+// whole. In a directory that takes no new file, an existing file that may be written is written
+// in place instead. On failure returns the text for the error box, naming the file as `shownPath`;
+// on success an empty text.
 QString saveWholeFile(const QString &path, const QByteArray &bytes, const QString &shownPath);

@@ -1,9 +1,10 @@
 #include "core/SettingsFile.h"
 
 #include "core/Files.h"
+#include "core/ReadFile.h"
 #include "core/SettingsList.h"
 
-#include <QFile>
+#include <QDir>
 #include <QStringDecoder>
 
 #include <array>
@@ -41,29 +42,43 @@ QStringList defaultLines()
     return completeLines({QString(), True, False, Pal, True, True, English, SameAsVideo});
 }
 
-QStringList parse(const QByteArray &bytes)
+namespace {
+
+// One line's bytes as text: in the system's encoding where they are valid in it, else as
+// Latin-1, so that no byte stops the program or goes missing and an odd byte changes only the
+// line it stands in.
+QString decodeLine(QStringDecoder &system, QByteArrayView bytes)
 {
-    // A byte-order mark is no part of the format: it stays a character of the first line.
-    QStringDecoder system(QStringDecoder::System, QStringDecoder::Flag::Stateless
-                                                      | QStringDecoder::Flag::ConvertInitialBom);
+    system.resetState();
     QString text = system.decode(bytes);
     if (system.hasError())
         text = QString::fromLatin1(bytes);
+    return text;
+}
 
+} // namespace
+
+QStringList parse(const QByteArray &bytes)
+{
+    // A byte-order mark is no part of the format: it stays a character of its line. CR and LF
+    // are the same single bytes in UTF-8 and in every ANSI code page, so the lines can be cut
+    // before they are decoded.
+    QStringDecoder system(QStringDecoder::System, QStringDecoder::Flag::Stateless
+                                                      | QStringDecoder::Flag::ConvertInitialBom);
     QStringList lines;
-    const qsizetype size = text.size();
+    const qsizetype size = bytes.size();
     qsizetype start = 0;
     for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n')
+        const char c = bytes.at(i);
+        if (c != '\r' && c != '\n')
             continue;
-        lines << text.sliced(start, i - start);
-        if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
+        lines << decodeLine(system, QByteArrayView(bytes).sliced(start, i - start));
+        if (c == '\r' && i + 1 < size && bytes.at(i + 1) == '\n')
             ++i;
         start = i + 1;
     }
     if (start < size)
-        lines << text.sliced(start);
+        lines << decodeLine(system, QByteArrayView(bytes).sliced(start));
     return lines;
 }
 
@@ -82,13 +97,17 @@ bool exists(const QString &path)
 
 std::optional<QStringList> load(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readRegularFile(path, MaximumSize);
+    if (!bytes)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return parse(bytes);
+    return parse(*bytes);
+}
+
+QString pathIn(const QString &startDirectory)
+{
+    if (startDirectory.isEmpty())
+        return {};
+    return startDirectory + QDir::separator() + FileName;
 }
 
 QString save(const QString &path, const QStringList &lines)

@@ -22,9 +22,10 @@ QStringList defaultLines();
 QStringList completeLines(const QStringList &values);
 
 // File bytes to lines: CR LF, a lone CR and a lone LF each end a line (so LF CR ends two); a last
-// line without an end is still a line. Nothing else is touched. Text in the system's 8-bit
-// encoding (UTF-8 on Linux, the ANSI code page on Windows) is read as such; a file that is not
-// valid in it is read as Latin-1, so that no byte stops the program or goes missing.
+// line without an end is still a line. Nothing else is touched. A line in the system's 8-bit
+// encoding (UTF-8 on Linux, the ANSI code page on Windows) is read as such; a line that is not
+// valid in it is read as Latin-1, so that no byte stops the program or goes missing, and one odd
+// byte changes only its own line.
 QStringList parse(const QByteArray &bytes);
 
 // Lines to file bytes in the system's 8-bit encoding, each line followed by CR LF. Whatever
@@ -34,8 +35,23 @@ QByteArray serialize(const QStringList &lines);
 // True when a file (not a directory) exists at `path`.
 bool exists(const QString &path);
 
-// Reads the file; nothing when it cannot be opened or read.
+// A settings file is 16 short lines; anything larger than this is not one.
+constexpr qint64 MaximumSize = 1024 * 1024;
+
+// Reads the file; nothing when it cannot be opened or read, is no regular file (a FIFO, socket,
+// device or directory, also behind a link) or is larger than MaximumSize. Never waits for a
+// writer.
 std::optional<QStringList> load(const QString &path);
+
+// The settings file's path in the start directory; empty when there is no start directory
+// (the directory the program was started from has been deleted), so that the file never lands
+// anywhere else.
+QString pathIn(const QString &startDirectory);
+
+// The error box's text when the program is started from a directory that no longer exists.
+inline const QString NoStartDirectoryText = QStringLiteral(
+    "The directory Scriptlotse was started from no longer exists. Scriptlotse keeps its "
+    "settings file \"Skriptlotse.ini\" there; start it from an existing directory.");
 
 // Writes the file atomically: a failed write leaves the previous file whole. On failure returns
 // the text for the error box, naming the file; on success an empty text.

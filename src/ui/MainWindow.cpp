@@ -127,7 +127,7 @@ void TForm1::setWindows(TForm2 *settingsDialog, TForm3 *aboutWindow)
 void TForm1::FormCreate()
 {
     StartDir = QDir::toNativeSeparators(QDir::currentPath());
-    SettingsPath = StartDir + QDir::separator() + SettingsFile::FileName;
+    SettingsPath = SettingsFile::pathIn(StartDir);
     Edit3->setText(SettingsPath);
 }
 

@@ -9,7 +9,10 @@
 #include "ui/WindowPlacement.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QShowEvent>
+
+#include <limits>
 
 namespace {
 
@@ -32,6 +35,10 @@ TForm2::TForm2(QWidget *mainWindow, SettingsHost &host) : QDialog(mainWindow), m
              RadioButton9, RadioButton1, RadioButton2})
         small->setFont(tahoma(9));
     SpeedButton1->setFont(tahoma(9, true));
+    // The boxes show stored values, which may be of any length; an apply writes back what they
+    // hold, so they must not cut a value at Qt's default limit of 32,767 characters.
+    for (QLineEdit *value : {Edit1, Edit2})
+        value->setMaxLength(std::numeric_limits<int>::max());
     setFixedSize(377, 296);
 
     m_frameRates =
