@@ -189,6 +189,7 @@ void SettingsFileTest::loadTakesOnlyARegularFileUpToTheLimit_data()
     QTest::newRow("one byte over the limit") << "over" << false;
     QTest::newRow("link to a regular file") << "file link" << true;
     QTest::newRow("exactly at the limit") << "limit" << true;
+    QTest::newRow("file that reports no size") << "no size" << true;
 }
 // clang-format on
 
@@ -215,6 +216,12 @@ void SettingsFileTest::loadTakesOnlyARegularFileUpToTheLimit()
         QVERIFY(QFile::link(dir.path(), path));
     } else if (kind == "dangling") {
         QVERIFY(QFile::link(dir.filePath("gone"), path));
+    } else if (kind == "no size") {
+        // Files under /proc say they are empty and still have content.
+        if (QFileInfo("/proc/self/status").size() != 0)
+            QSKIP("no /proc here");
+        QVERIFY(QFile::link("/proc/self/status", path));
+        content.clear();
     } else if (kind == "file link") {
         writeFile(dir.filePath("real.ini"), content);
         QVERIFY(QFile::link(dir.filePath("real.ini"), path));
@@ -225,7 +232,9 @@ void SettingsFileTest::loadTakesOnlyARegularFileUpToTheLimit()
 
     const std::optional<QStringList> lines = SettingsFile::load(path);
     QCOMPARE(lines.has_value(), loads);
-    if (loads)
+    if (loads && content.isEmpty())
+        QVERIFY(!lines->isEmpty());
+    else if (loads)
         QCOMPARE(*lines, SettingsFile::parse(content));
 }
 

@@ -42,12 +42,16 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maximumSiz
         || status.st_size > maximumSize)
         return std::nullopt;
 
-    // The file may grow while it is read, and some files report no size: read one byte past
-    // the limit to see it.
-    QByteArray bytes;
-    bytes.resize(maximumSize + 1);
+    // One byte more than the file's size shows a file that grew meanwhile or that reports no
+    // size (as those under /proc do); such a file is read on, up to one byte past the limit.
+    QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
     qint64 filled = 0;
-    while (filled < bytes.size()) {
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (bytes.size() > maximumSize)
+                return std::nullopt;
+            bytes.resize(qMin<qint64>(2 * bytes.size(), maximumSize + 1));
+        }
         const ssize_t got =
             ::read(file.get(), bytes.data() + filled, size_t(bytes.size() - filled));
         if (got < 0 && errno == EINTR)
@@ -58,8 +62,6 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maximumSiz
             break;
         filled += got;
     }
-    if (filled > maximumSize)
-        return std::nullopt;
     bytes.truncate(filled);
     return bytes;
 }
