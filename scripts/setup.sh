@@ -10,6 +10,8 @@ packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-wine)
 check_packages=(clang-format clang-tidy desktop-file-utils appstream)
 # What the fuzzers need: clang with libFuzzer and the sanitizer runtimes.
 fuzz_packages=(clang libclang-rt-14-dev)
+# What the Windows build needs besides: the MinGW-w64 cross compiler, and Wine for its tests.
+windows_packages=(g++-mingw-w64-x86-64-posix wine wine64)
 
 install_missing_packages() {
     local missing=()

@@ -6,8 +6,10 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 
-#include <shellapi.h>
+// shellapi.h needs the types that windows.h declares.
 #include <windows.h>
+
+#include <shellapi.h>
 
 namespace {
 LPCWSTR wide(const QString &text)
