@@ -9,7 +9,6 @@ if(NOT _qt_core_dll)
     get_target_property(_qt_core_dll Qt6::Core IMPORTED_LOCATION)
 endif()
 get_filename_component(_qt_bin "${_qt_core_dll}" DIRECTORY)
-get_filename_component(_qt_plugins "${_qt_bin}/../plugins" ABSOLUTE)
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
                 OUTPUT_VARIABLE _libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
@@ -24,9 +23,15 @@ endfunction()
 _windows_form(_qt_bin_w "${_qt_bin}")
 _windows_form(_gcc_dlls_w "${_gcc_dlls}")
 _windows_form(_winpthread_dlls_w "${_winpthread_dlls}")
-_windows_form(WINE_PLUGIN_PATH "${_qt_plugins}")
 set(WINE_DLL_PATH "${_qt_bin_w};${_gcc_dlls_w};${_winpthread_dlls_w}")
 set(WINE_PREFIX "${CMAKE_BINARY_DIR}/wine-prefix")
+# Wine's own metric-compatible Tahoma and MS Sans Serif (Debian's fonts-wine).
+set(WINE_FONTS "")
+foreach(font tahoma.ttf tahomabd.ttf ms_sans_serif.ttf)
+    find_file(_font_${font} ${font} PATHS /usr/share/wine/fonts NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
+              REQUIRED)
+    string(APPEND WINE_FONTS " '${_font_${font}}'")
+endforeach()
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/run-under-wine.in ${CMAKE_BINARY_DIR}/run-under-wine
                @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ

@@ -3,6 +3,7 @@
 #include "HandoffFixture.h"
 #include "core/Script.h"
 
+#include <QStringEncoder>
 #include <QTest>
 
 using Messages = QList<QStringList>; // each {caption, text}
@@ -115,7 +116,7 @@ void HandoffTest::scriptLineForEachFrameRate()
 
     const QString script = run.path(QStringLiteral("clips/holiday.avs"));
     QCOMPARE(fileBytes(script),
-             ("DirectShowSource(\"" + zDrivePath(run.video) + "\"" + ending + "\r\n").toLatin1());
+             ("DirectShowSource(\"" + windowsReadsAs(run.video) + "\"" + ending + "\r\n").toLatin1());
 }
 
 // Table rows stay one case per line.
@@ -133,8 +134,9 @@ void HandoffTest::scriptNameAndPlace_data()
     QTest::newRow("short name") << "clips/a.ts" << same << "{dir}/clips/.avs" << "clips/.avs";
     QTest::newRow("non-ASCII") << QStringLiteral("clips/Jörg €.avi") << same << QStringLiteral("{dir}/clips/Jörg_€.avs") << QStringLiteral("clips/Jörg_€.avs");
     QTest::newRow("long name") << "clips/" + QString(200, u'v') + ".avi" << same << "{dir}/clips/" + QString(200, u'v') + ".avs" << "clips/" + QString(200, u'v') + ".avs";
-    QTest::newRow("target C:\\ through the prefix") << "clips/holiday.avi" << "C:\\" << "C:\\holiday.avs" << "wine/drive_c/holiday.avs";
-    QTest::newRow("target without separator is joined") << "clips/holiday.avi" << "C:\\out" << "C:\\outholiday.avs" << "wine/drive_c/outholiday.avs";
+    QTest::newRow("POSIX only, the Wine prefix holds drive C: target C:\\ through the prefix") << "clips/holiday.avi" << "C:\\" << "C:\\holiday.avs" << "wine/drive_c/holiday.avs";
+    QTest::newRow("POSIX only, the Wine prefix holds drive C: target without separator is joined") << "clips/holiday.avi" << "C:\\out" << "C:\\outholiday.avs" << "wine/drive_c/outholiday.avs";
+    QTest::newRow("target without separator is joined") << "clips/holiday.avi" << "{dir}/out" << "{dir}/outholiday.avs" << "outholiday.avs";
     QTest::newRow("native target") << "clips/holiday.avi" << "{dir}/out/" << "{dir}/out/holiday.avs" << "out/holiday.avs";
     QTest::newRow("empty target: current directory") << "clips/holiday.avi" << "" << "holiday.avs" << "holiday.avs";
 }
@@ -147,20 +149,25 @@ void HandoffTest::scriptNameAndPlace()
     QFETCH(QString, scriptPath);
     QFETCH(QString, nativeScript);
 
+    SKIP_ROW_ON_OTHER_SYSTEMS();
     HandoffApp run;
-    const QString dir = run.app.dir.path();
+    const auto expand = [&](QString text) {
+        return QDir::toNativeSeparators(text.replace("{dir}", run.app.dir.path()));
+    };
     QVERIFY(QDir().mkpath(run.path(QStringLiteral("out"))));
     const QString videoPath = run.path(video);
     createFile(videoPath);
-    run.form().Memo1.replaceLine(SettingsLine::ScriptTarget, QString(target).replace("{dir}", dir));
+    run.form().Memo1.replaceLine(SettingsLine::ScriptTarget, expand(target));
     run.handOff(videoPath);
 
     QCOMPARE(run.desktop().errors, QStringList());
-    QCOMPARE(run.form().ScriptPath, QString(scriptPath).replace("{dir}", dir));
+    QCOMPARE(run.form().ScriptPath, expand(scriptPath));
     const QByteArray bytes = fileBytes(run.path(nativeScript));
     QVERIFY2(!bytes.isEmpty(), qPrintable(nativeScript));
     // The video path inside keeps its spaces and letters.
-    QVERIFY(QString::fromUtf8(bytes).contains(zDrivePath(videoPath)));
+    QStringEncoder systemEncoding(QStringEncoder::System);
+    const QByteArray videoBytes = systemEncoding.encode(windowsReadsAs(videoPath));
+    QVERIFY(bytes.contains(videoBytes));
     QCOMPARE(run.desktop().starts.size(), 1);
     QCOMPARE(run.desktop().starts.constFirst().argument, run.form().ScriptPath);
 }
@@ -173,7 +180,8 @@ void HandoffTest::scriptBytesAreEightBit_data()
     QTest::addColumn<QByteArray>("nameBytes");
 
     QTest::newRow("Latin-1 letters as single bytes") << QStringLiteral("Jörg.avi") << QByteArray("J\xf6rg.avi");
-    QTest::newRow("beyond Latin-1: UTF-8") << QStringLiteral("€.avi") << QByteArray("\xe2\x82\xac.avi");
+    QTest::newRow("POSIX only, no 8-bit page under Wine holds it: beyond Latin-1, UTF-8") << QStringLiteral("€.avi") << QByteArray("\xe2\x82\xac.avi");
+    QTest::newRow("Windows only, the ANSI code page, Western 1252: euro sign") << QStringLiteral("€.avi") << QByteArray("\x80.avi");
 }
 // clang-format on
 
@@ -181,6 +189,7 @@ void HandoffTest::scriptBytesAreEightBit()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, nameBytes);
+    SKIP_ROW_ON_OTHER_SYSTEMS();
 
     HandoffApp run;
     const QString video = run.path(QStringLiteral("clips/") + name);
@@ -188,7 +197,7 @@ void HandoffTest::scriptBytesAreEightBit()
     run.handOff(video);
 
     const QByteArray expected = "DirectShowSource(\""
-                                + zDrivePath(run.path(QStringLiteral("clips/"))).toLatin1()
+                                + windowsReadsAs(run.path(QStringLiteral("clips/"))).toLatin1()
                                 + nameBytes + "\", fps=25)\r\n";
     QCOMPARE(fileBytes(run.form().ScriptPath), expected);
 }
@@ -207,7 +216,7 @@ void HandoffTest::aviSynthCheckWarnsAndGoesOn_data()
     QTest::newRow("missing, no language: empty box") << "true" << "fra" << "" << Messages{{"Error!", ""}};
     QTest::newRow("in system32") << "true" << "eng" << "system32/avisynth.dll" << Messages{};
     QTest::newRow("in system32, other letter case") << "true" << "eng" << "system32/AviSynth.DLL" << Messages{};
-    QTest::newRow("in syswow64") << "true" << "eng" << "syswow64/AviSynth.dll" << Messages{};
+    QTest::newRow("POSIX only, Windows looks in its system directory alone: in syswow64") << "true" << "eng" << "syswow64/AviSynth.dll" << Messages{};
     QTest::newRow("a directory of that name is no library") << "true" << "eng" << "system32/avisynth.dll/" << Messages{AviSynthEnglish};
     QTest::newRow("somewhere else in the prefix") << "true" << "eng" << "avisynth.dll" << Messages{AviSynthEnglish};
     QTest::newRow("check off") << "false" << "eng" << "" << Messages{};
@@ -221,6 +230,7 @@ void HandoffTest::aviSynthCheckWarnsAndGoesOn()
     QFETCH(QString, language);
     QFETCH(QString, library);
     QFETCH(Messages, messages);
+    SKIP_ROW_ON_OTHER_SYSTEMS();
 
     HandoffSettings settings;
     settings.aviSynthCheck = check;
@@ -256,9 +266,9 @@ void HandoffTest::stopsBeforeWritingAnything_data()
     QTest::newRow("video missing, no language: silent") << "{vd}" << "{dir}/clips/gone.avi" << "xx" << Messages{};
     QTest::newRow("video a directory") << "{vd}" << "{dir}/clips" << "eng" << Messages{VideoEnglish};
     QTest::newRow("VirtualDub checked before the video") << "" << "" << "eng" << Messages{VirtualDubEnglish};
-    QTest::newRow("double quote in the video path") << "{vd}" << "{dir}/clips/say \"hi\".avi" << "eng" << Messages{{"Note!", "The video file's path contains a double quote (\") and cannot be written into an AVS script!"}};
-    QTest::newRow("double quote, German") << "{vd}" << "{dir}/clips/say \"hi\".avi" << "deu" << Messages{{"Hinweis!", QStringLiteral("Der Pfad der Video-Datei enthält ein Anführungszeichen (\") und kann nicht in ein AVS-Script geschrieben werden!")}};
-    QTest::newRow("double quote, no language: silent") << "{vd}" << "{dir}/clips/say \"hi\".avi" << "" << Messages{};
+    QTest::newRow("POSIX only, Windows names cannot hold a double quote: double quote in the video path") << "{vd}" << "{dir}/clips/say \"hi\".avi" << "eng" << Messages{{"Note!", "The video file's path contains a double quote (\") and cannot be written into an AVS script!"}};
+    QTest::newRow("POSIX only, Windows names cannot hold a double quote: double quote, German") << "{vd}" << "{dir}/clips/say \"hi\".avi" << "deu" << Messages{{"Hinweis!", QStringLiteral("Der Pfad der Video-Datei enthält ein Anführungszeichen (\") und kann nicht in ein AVS-Script geschrieben werden!")}};
+    QTest::newRow("POSIX only, Windows names cannot hold a double quote: double quote, no language: silent") << "{vd}" << "{dir}/clips/say \"hi\".avi" << "" << Messages{};
 }
 // clang-format on
 
@@ -269,16 +279,19 @@ void HandoffTest::stopsBeforeWritingAnything()
     QFETCH(QString, language);
     QFETCH(Messages, messages);
 
+    SKIP_ROW_ON_OTHER_SYSTEMS();
+
     HandoffApp run;
-    const QString dir = run.app.dir.path();
-    createFile(run.path(QStringLiteral("clips/say \"hi\".avi")));
     const auto expand = [&](QString text) {
-        return text.replace("{dir}", dir)
+        return QDir::toNativeSeparators(text.replace("{dir}", run.app.dir.path()))
             .replace("{vd}", run.virtualDub)
             .replace("{video}", run.video);
     };
+    if (video.contains(u'"'))
+        createFile(expand(video));
+    const QStringList clips = QDir(run.path(QStringLiteral("clips"))).entryList(QDir::Files);
     run.form().Memo1.replaceLine(SettingsLine::VirtualDubPath, expand(virtualDub));
-    run.form().Memo1.replaceLine(SettingsLine::ScriptTarget, dir + "/out/");
+    run.form().Memo1.replaceLine(SettingsLine::ScriptTarget, expand("{dir}/out/"));
     run.form().LanguageCode = language;
     run.open(run.video);
     run.form().Edit1->setText(expand(video));
@@ -288,7 +301,7 @@ void HandoffTest::stopsBeforeWritingAnything()
     QVERIFY(run.desktop().starts.isEmpty());
     QVERIFY(run.desktop().errors.isEmpty());
     QVERIFY(!QFile::exists(run.path(QStringLiteral("out"))));
-    QCOMPARE(QDir(run.path(QStringLiteral("clips"))).entryList(QDir::Files).size(), 2);
+    QCOMPARE(QDir(run.path(QStringLiteral("clips"))).entryList(QDir::Files), clips);
     QCOMPARE(run.form().ScriptBaseName, QStringLiteral("holiday"));
     QCOMPARE(run.form().ScriptDir, run.path(QStringLiteral("clips/")));
     QCOMPARE(run.form().ScriptPath, QString());
@@ -366,15 +379,17 @@ void HandoffTest::scriptThatCannotBeCreated()
     QFETCH(QString, scriptPath);
 
     HandoffApp run;
-    const QString dir = run.app.dir.path();
+    const auto expand = [&](QString text) {
+        return QDir::toNativeSeparators(text.replace("{dir}", run.app.dir.path()));
+    };
     const QString video = run.path(QStringLiteral("clips/My Clip.avi"));
     createFile(video);
     QVERIFY(QDir().mkpath(run.path(QStringLiteral("clips/My_Clip.avs"))));
-    run.form().Memo1.replaceLine(SettingsLine::ScriptTarget, QString(target).replace("{dir}", dir));
+    run.form().Memo1.replaceLine(SettingsLine::ScriptTarget, expand(target));
     run.form().Memo1.replaceLine(SettingsLine::ScriptForward, forward);
     run.handOff(video);
 
-    scriptPath.replace("{dir}", dir);
+    scriptPath = expand(scriptPath);
     QCOMPARE(run.desktop().errors.size(), 1);
     QVERIFY2(
         run.desktop().errors.constFirst().startsWith("Cannot create file \"" + scriptPath + "\". "),
@@ -384,7 +399,7 @@ void HandoffTest::scriptThatCannotBeCreated()
     QCOMPARE(run.form().ScriptBaseName, QStringLiteral("My_Clip"));
     QCOMPARE(run.form().ScriptPath, scriptPath);
     if (target != QLatin1String("same as video"))
-        QCOMPARE(run.form().ScriptDir, QString(target).replace("{dir}", dir));
+        QCOMPARE(run.form().ScriptDir, expand(target));
 }
 
 void HandoffTest::failedStartNamesTheProgramAndKeepsTheScript()
@@ -424,7 +439,7 @@ void HandoffTest::secondHandOffReplacesTheFirst()
     QCOMPARE(run.desktop().starts.size(), 2);
     QCOMPARE(run.desktop().starts.at(0).argument, run.desktop().starts.at(1).argument);
     QCOMPARE(fileBytes(run.form().ScriptPath),
-             ("DirectShowSource(\"" + zDrivePath(run.video) + "\", fps=23.976)\r\n").toLatin1());
+             ("DirectShowSource(\"" + windowsReadsAs(run.video) + "\", fps=23.976)\r\n").toLatin1());
 }
 
 // Table rows stay one case per line.

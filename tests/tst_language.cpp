@@ -115,7 +115,7 @@ void LanguageTest::failedSaveLeavesTheCommandsOwnCaptions()
     const QByteArray stored = app.settingsBytes();
     clickOn(app.Form1->RadioButton3);
     {
-        StartDirectoryAway away(app.dir.path());
+        SettingsFileBlocked blocked(app.dir.path());
         command(app, code)->trigger();
     }
 

@@ -1,10 +1,11 @@
-// The real desktop's part of the hand-off: path forms under Wine, the system directory, and
-// starting a program for real. A stand-in records how it was started: once directly, once as a
-// ".exe" through a stand-in wine placed first on PATH.
+// The real desktop's part of the hand-off: path forms, the system directory, and starting a
+// program for real. A stand-in records how it was started: directly (on Windows through the
+// shell), and on POSIX as a ".exe" through a stand-in wine placed first on PATH.
 #include "HandoffFixture.h"
 #include "platform/QtPlatform.h"
 #include "platform/SystemPaths.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,11 +13,20 @@ namespace {
 
 const QString RecordVariable = QStringLiteral("SCRIPTLOTSE_RECORD");
 
-// What the stand-in recorded: its working directory, then its argument vector.
+// The stand-in, built beside this test.
+QString standIn()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + u'/'
+                                    + QStringLiteral(RECORDING_PROGRAM_NAME));
+}
+
+// What the stand-in recorded: its working directory, then its argument vector; on Windows also
+// its command line as the shell built it.
 struct Record
 {
     QString workingDirectory;
     QStringList arguments;
+    QString commandLine;
 };
 
 Record readRecord(const QString &path)
@@ -28,6 +38,7 @@ Record readRecord(const QString &path)
     if (!parts.isEmpty())
         record.workingDirectory = parts.takeFirst();
     record.arguments = parts;
+    record.commandLine = QString::fromUtf8(fileBytes(path + QStringLiteral(".commandline")));
     return record;
 }
 
@@ -58,6 +69,7 @@ private slots:
     void nativeForm_data();
     void nativeForm();
     void systemDirectoryIsThePrefixSystem32();
+    void systemDirectoryIsWindowsOwn();
     void startsForReal_data();
     void startsForReal();
     void failedStartsAreReported_data();
@@ -79,13 +91,15 @@ void LaunchTest::initTestCase()
     useWinePrefix(m_prefix);
     m_bin = m_dir.filePath(QStringLiteral("bin"));
     QVERIFY(QDir().mkpath(m_bin));
-    QVERIFY(QFile::link(QStringLiteral(RECORDING_PROGRAM), m_bin + QStringLiteral("/wine")));
     m_path = qgetenv("PATH");
+    if (!onWindows())
+        QVERIFY(QFile::link(standIn(), m_bin + QStringLiteral("/wine")));
 }
 
 void LaunchTest::init()
 {
-    qputenv("PATH", QFile::encodeName(m_bin) + ':' + m_path);
+    if (!onWindows())
+        qputenv("PATH", QFile::encodeName(m_bin) + ':' + m_path);
     qunsetenv(RecordVariable.toLatin1());
 }
 
@@ -101,13 +115,17 @@ void LaunchTest::windowsForm_data()
     QTest::addColumn<QString>("path"); // {prefix} the prefix in use
     QTest::addColumn<QString>("windows");
 
-    QTest::newRow("native absolute: drive Z") << "/home/jo/my clips/a.avs" << R"(Z:\home\jo\my clips\a.avs)";
-    QTest::newRow("root") << "/" << R"(Z:\)";
-    QTest::newRow("under drive_c: drive C") << "{prefix}/drive_c/scripts/a.avs" << R"(C:\scripts\a.avs)";
-    QTest::newRow("drive_c itself") << "{prefix}/drive_c" << R"(C:\)";
-    QTest::newRow("beside drive_c is not on C") << "{prefix}/drive_cx/a.avs" << "Z:{prefix}/drive_cx/a.avs";
+    QTest::newRow("POSIX only, Wine puts native paths on drives: native absolute, drive Z") << "/home/jo/my clips/a.avs" << R"(Z:\home\jo\my clips\a.avs)";
+    QTest::newRow("POSIX only, Wine puts native paths on drives: root") << "/" << R"(Z:\)";
+    QTest::newRow("POSIX only, Wine puts native paths on drives: under drive_c, drive C") << "{prefix}/drive_c/scripts/a.avs" << R"(C:\scripts\a.avs)";
+    QTest::newRow("POSIX only, Wine puts native paths on drives: drive_c itself") << "{prefix}/drive_c" << R"(C:\)";
+    QTest::newRow("POSIX only, Wine puts native paths on drives: beside drive_c is not on C") << "{prefix}/drive_cx/a.avs" << "Z:{prefix}/drive_cx/a.avs";
     QTest::newRow("drive path stays") << R"(C:\scripts\a.avs)" << R"(C:\scripts\a.avs)";
-    QTest::newRow("drive path with slashes stays") << "d:/a.avs" << "d:/a.avs";
+    QTest::newRow("POSIX only, drive paths go to Wine as they are: drive path with slashes stays") << "d:/a.avs" << "d:/a.avs";
+    QTest::newRow("Windows only, Windows paths take backslashes: drive path with slashes") << "d:/clips/a.avs" << R"(d:\clips\a.avs)";
+    QTest::newRow("Windows only, Windows paths take backslashes: drive root") << "D:/" << R"(D:\)";
+    QTest::newRow("Windows only, Windows paths take backslashes: network share") << "//server/share/a.avs" << R"(\\server\share\a.avs)";
+    QTest::newRow("network share stays") << R"(\\server\share\a.avs)" << R"(\\server\share\a.avs)";
     QTest::newRow("relative") << "sub/a.avs" << R"(sub\a.avs)";
 }
 // clang-format on
@@ -116,6 +134,7 @@ void LaunchTest::windowsForm()
 {
     QFETCH(QString, path);
     QFETCH(QString, windows);
+    SKIP_ROW_ON_OTHER_SYSTEMS();
     path.replace("{prefix}", m_prefix);
     if (windows.contains("{prefix}"))
         windows = zDrivePath(windows.mid(2).replace("{prefix}", m_prefix));
@@ -129,9 +148,12 @@ void LaunchTest::nativeForm_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("native"); // {prefix} the prefix in use
 
-    QTest::newRow("drive path through dosdevices") << R"(C:\scripts\a.avs)" << "{prefix}/dosdevices/c:/scripts/a.avs";
-    QTest::newRow("lower-case drive, slashes") << "d:/a.avs" << "{prefix}/dosdevices/d:/a.avs";
-    QTest::newRow("drive alone") << "C:" << "{prefix}/dosdevices/c:";
+    QTest::newRow("POSIX only, drives are the Wine prefix's dosdevices: drive path") << R"(C:\scripts\a.avs)" << "{prefix}/dosdevices/c:/scripts/a.avs";
+    QTest::newRow("POSIX only, drives are the Wine prefix's dosdevices: lower-case drive, slashes") << "d:/a.avs" << "{prefix}/dosdevices/d:/a.avs";
+    QTest::newRow("POSIX only, drives are the Wine prefix's dosdevices: drive alone") << "C:" << "{prefix}/dosdevices/c:";
+    QTest::newRow("Windows only, drive paths are native: drive path stays") << R"(C:\scripts\a.avs)" << R"(C:\scripts\a.avs)";
+    QTest::newRow("Windows only, drive paths are native: drive root stays") << R"(D:\)" << R"(D:\)";
+    QTest::newRow("network share stays") << R"(\\server\share\a.avs)" << R"(\\server\share\a.avs)";
     QTest::newRow("native stays") << "/home/jo/a.avs" << "/home/jo/a.avs";
     QTest::newRow("relative stays") << "a.avs" << "a.avs";
     QTest::newRow("no drive without separator") << "C:a.avs" << "C:a.avs";
@@ -142,17 +164,43 @@ void LaunchTest::nativeForm()
 {
     QFETCH(QString, path);
     QFETCH(QString, native);
+    SKIP_ROW_ON_OTHER_SYSTEMS();
     QCOMPARE(QtPlatform().nativePath(path), native.replace("{prefix}", m_prefix));
 }
 
 void LaunchTest::systemDirectoryIsThePrefixSystem32()
 {
+    if (onWindows())
+        QSKIP("Windows has a system directory of its own");
     const QString system = QtPlatform().systemDirectory();
     QCOMPARE(system, m_prefix + QStringLiteral("/drive_c/windows/system32"));
     QVERIFY(!hasAviSynthLibrary(system));
     createFile(system + QStringLiteral("/AVISYNTH.dll"), "MZ");
     QVERIFY(hasAviSynthLibrary(system));
     QVERIFY(QFile::remove(system + QStringLiteral("/AVISYNTH.dll")));
+}
+
+void LaunchTest::systemDirectoryIsWindowsOwn()
+{
+    if (!onWindows())
+        QSKIP("Only Windows has a system directory of its own; elsewhere it is the Wine prefix's");
+    const QString system = QtPlatform().systemDirectory();
+    QCOMPARE(system.toLower(),
+             (qEnvironmentVariable("SystemRoot") + QStringLiteral("\\system32")).toLower());
+    QVERIFY(QFileInfo(system).isDir());
+    const QString library = system + QStringLiteral("\\AviSynth.dll");
+    QCOMPARE(hasAviSynthLibrary(system), QFileInfo::exists(library));
+    // Placing a library there is for a Windows of the test's own: the Wine prefix in the build
+    // tree, which its runner names.
+    if (qEnvironmentVariable("SCRIPTLOTSE_SCRATCH_WINDOWS") != QLatin1String("1"))
+        QSKIP("The system directory belongs to this machine; only a scratch Wine prefix gets a library put in");
+    QFile::remove(library);
+    QVERIFY(!hasAviSynthLibrary(system));
+    createFile(library, "MZ");
+    const bool found = hasAviSynthLibrary(system);
+    QVERIFY(QFile::remove(library));
+    QVERIFY(found);
+    QVERIFY(!hasAviSynthLibrary(system));
 }
 
 // Table rows stay one case per line.
@@ -164,11 +212,11 @@ void LaunchTest::startsForReal_data()
     QTest::addColumn<QStringList>("arguments"); // as recorded, program name first
 
     QTest::newRow("directly, path with spaces: one argument") << "{standin}" << "{dir}/my clips/a b.avs" << QStringList{"{standin}", "{dir}/my clips/a b.avs"};
-    QTest::newRow("directly, drive path resolved") << "{standin}" << R"(C:\my scripts\a.avs)" << QStringList{"{standin}", "{prefix}/dosdevices/c:/my scripts/a.avs"};
+    QTest::newRow("POSIX only, drives are the Wine prefix's dosdevices: directly, drive path resolved") << "{standin}" << R"(C:\my scripts\a.avs)" << QStringList{"{standin}", "{prefix}/dosdevices/c:/my scripts/a.avs"};
     QTest::newRow("directly, path that looks like a switch") << "{standin}" << "/-x a.avs" << QStringList{"{standin}", "/-x a.avs"};
-    QTest::newRow("exe through wine, Windows form") << "{dir}/Virtual Dub/VirtualDub.exe" << "{dir}/my clips/a b.avs" << QStringList{"wine", "{dir}/Virtual Dub/VirtualDub.exe", "Z:{dir}/my clips/a b.avs"};
-    QTest::newRow("EXE in capitals through wine, drive path stays") << "{dir}/VD.EXE" << R"(C:\my scripts\a.avs)" << QStringList{"wine", "{dir}/VD.EXE", R"(C:\my scripts\a.avs)"};
-    QTest::newRow("relative program from the current directory, not from PATH") << "wine" << "{dir}/a.avs" << QStringList{"{cwd}/wine", "{dir}/a.avs"};
+    QTest::newRow("POSIX only, Wine starts Windows programs: exe through wine, Windows form") << "{dir}/Virtual Dub/VirtualDub.exe" << "{dir}/my clips/a b.avs" << QStringList{"wine", "{dir}/Virtual Dub/VirtualDub.exe", "Z:{dir}/my clips/a b.avs"};
+    QTest::newRow("POSIX only, Wine starts Windows programs: EXE in capitals through wine, drive path stays") << "{dir}/VD.EXE" << R"(C:\my scripts\a.avs)" << QStringList{"wine", "{dir}/VD.EXE", R"(C:\my scripts\a.avs)"};
+    QTest::newRow("POSIX only, the stand-in wine is a POSIX program: relative program from the current directory, not from PATH") << "wine" << "{dir}/a.avs" << QStringList{"{cwd}/wine", "{dir}/a.avs"};
 }
 // clang-format on
 
@@ -177,35 +225,39 @@ void LaunchTest::startsForReal()
     QFETCH(QString, program);
     QFETCH(QString, scriptPath);
     QFETCH(QStringList, arguments);
+    SKIP_ROW_ON_OTHER_SYSTEMS();
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString startDir = dir.filePath(QStringLiteral("start dir"));
-    const QString currentDir = dir.filePath(QStringLiteral("current"));
+    const QString startDir = QDir::toNativeSeparators(dir.filePath(QStringLiteral("start dir")));
+    const QString currentDir = QDir::toNativeSeparators(dir.filePath(QStringLiteral("current")));
     QVERIFY(QDir().mkpath(startDir));
     QVERIFY(QDir().mkpath(currentDir));
     // The working directory given, not the current one, is the program's. The current one holds
     // a program of the PATH's name, for the relative start.
     const QString previous = QDir::currentPath();
     QDir::setCurrent(currentDir);
-    QVERIFY(QFile::link(QStringLiteral(RECORDING_PROGRAM), currentDir + QStringLiteral("/wine")));
+    if (!onWindows())
+        QVERIFY(QFile::link(standIn(), currentDir + QStringLiteral("/wine")));
     const QString record = dir.filePath(QStringLiteral("record"));
     qputenv(RecordVariable.toLatin1(), QFile::encodeName(record));
 
     const auto expand = [&](QString text) {
-        text.replace("{standin}", QStringLiteral(RECORDING_PROGRAM))
+        text.replace("{standin}", standIn())
             .replace("{prefix}", m_prefix)
             .replace("{cwd}", currentDir)
             .replace("{dir}", dir.path());
-        return text.startsWith("Z:/") ? zDrivePath(text.mid(2)) : text;
+        return text.startsWith("Z:/") ? zDrivePath(text.mid(2)) : QDir::toNativeSeparators(text);
     };
     program = expand(program);
-    if (program.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+    // A VirtualDub.exe for wine to start; the Windows stand-in is a ".exe" itself.
+    if (program.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive) && program != standIn())
         createFile(program, "MZ");
     for (QString &argument : arguments)
         argument = expand(argument);
 
-    const bool started = QtPlatform().startProgram(program, expand(scriptPath), startDir);
+    scriptPath = expand(scriptPath);
+    const bool started = QtPlatform().startProgram(program, scriptPath, startDir);
     QDir::setCurrent(previous);
     QVERIFY(started);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
@@ -216,6 +268,9 @@ void LaunchTest::startsForReal()
     else
         QCOMPARE(seen.arguments.value(0), arguments.constFirst());
     QCOMPARE(seen.arguments.mid(1), arguments.mid(1));
+    // Windows hands a program one command line: the shell got the script path quoted.
+    if (onWindows())
+        QVERIFY2(seen.commandLine.endsWith(u'"' + scriptPath + u'"'), qPrintable(seen.commandLine));
 }
 
 void LaunchTest::failedStartsAreReported_data()
@@ -224,10 +279,10 @@ void LaunchTest::failedStartsAreReported_data()
     QTest::addColumn<bool>("wineOnPath");
     QTest::addColumn<QString>("workingDirectory");
 
-    QTest::newRow("no wine for an exe") << "{dir}/VirtualDub.exe" << false << "{dir}";
-    QTest::newRow("a file that is no program") << "{dir}/notes.txt" << true << "{dir}";
+    QTest::newRow("POSIX only, Wine starts Windows programs: no wine for an exe") << "{dir}/VirtualDub.exe" << false << "{dir}";
+    QTest::newRow("POSIX only, the Windows shell opens a document with its program: a file that is no program") << "{dir}/notes.txt" << true << "{dir}";
     QTest::newRow("a missing program") << "{dir}/gone" << true << "{dir}";
-    QTest::newRow("start directory gone") << RECORDING_PROGRAM << true << "{dir}/gone";
+    QTest::newRow("start directory gone") << "{standin}" << true << "{dir}/gone";
 }
 
 void LaunchTest::failedStartsAreReported()
@@ -235,11 +290,12 @@ void LaunchTest::failedStartsAreReported()
     QFETCH(QString, program);
     QFETCH(bool, wineOnPath);
     QFETCH(QString, workingDirectory);
+    SKIP_ROW_ON_OTHER_SYSTEMS();
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    program.replace("{dir}", dir.path());
-    workingDirectory.replace("{dir}", dir.path());
+    program = QDir::toNativeSeparators(program.replace("{dir}", dir.path()).replace("{standin}", standIn()));
+    workingDirectory = QDir::toNativeSeparators(workingDirectory.replace("{dir}", dir.path()));
     createFile(dir.filePath(QStringLiteral("VirtualDub.exe")), "MZ");
     createFile(dir.filePath(QStringLiteral("notes.txt")), "not a program\n");
     QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("notes.txt")),
@@ -258,18 +314,19 @@ void LaunchTest::handOffStartsTheStandInForReal_data()
 {
     QTest::addColumn<bool>("throughWine");
     QTest::newRow("stand-in started directly") << false;
-    QTest::newRow("stand-in as a .exe through wine") << true;
+    QTest::newRow("POSIX only, Wine starts Windows programs: stand-in as a .exe through wine") << true;
 }
 
 void LaunchTest::handOffStartsTheStandInForReal()
 {
     QFETCH(bool, throughWine);
+    SKIP_ROW_ON_OTHER_SYSTEMS();
 
     // The whole way: chosen in the dialog, handed off at once, started by the real desktop.
     AppUnderTest app;
     RealStartPlatform desktop;
     const QString virtualDub = throughWine ? app.path(QStringLiteral("Virtual Dub/VirtualDub.exe"))
-                                           : QStringLiteral(RECORDING_PROGRAM);
+                                           : standIn();
     if (throughWine)
         createFile(virtualDub, "MZ");
     HandoffSettings settings;
@@ -287,7 +344,7 @@ void LaunchTest::handOffStartsTheStandInForReal()
 
     const QString script = app.path(QStringLiteral("my clips/My_Clip.avs"));
     QCOMPARE(fileBytes(script),
-             "DirectShowSource(\"" + zDrivePath(video).toUtf8() + "\", fps=25)\r\n");
+             "DirectShowSource(\"" + windowsReadsAs(video).toUtf8() + "\", fps=25)\r\n");
     QVERIFY(desktop.errors.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
     const Record seen = readRecord(record);

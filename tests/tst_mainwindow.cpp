@@ -1,6 +1,7 @@
 // The main window as designed: controls, fonts, tab order, menu, pictures, window frame, and the
 // two menu commands that open the other windows.
 #include "AppUnderTest.h"
+#include "ThisSystem.h"
 #include "platform/QtPlatform.h"
 #include "ui/Pictures.h"
 
@@ -315,6 +316,8 @@ void MainWindowTest::messageTextsShowEachLineBreakPairOnce()
 void MainWindowTest::realFileDialogTakesATypedNameOfAMissingFile()
 {
     // As the desktop's open dialog does by default: the hand-off then reports the missing video.
+    if (onWindows())
+        QSKIP("Windows shows its own file dialog, which a test cannot type into");
     AppUnderTest app;
     app.Form1->show();
     QTimer::singleShot(0, app.Form1.get(), [] {

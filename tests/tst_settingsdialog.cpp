@@ -264,7 +264,7 @@ void SettingsDialogTest::unwritableSettingsFileKeepsTheDialogOpen()
     clickOn(app.Form1->RadioButton3);
 
     {
-        StartDirectoryAway away(app.dir.path());
+        SettingsFileBlocked blocked(app.dir.path());
         QVERIFY(withSettingsDialog(app, [&](TForm2 &dialog) {
             clickOn(dialog.RadioButton2);
             clickOn(dialog.Button1);
@@ -340,6 +340,8 @@ void SettingsDialogTest::browseFilterMatchesAnyLetterCase()
 void SettingsDialogTest::realBrowseDialogFindsVirtualDubInAnyLetterCase()
 {
     // Qt's own file dialog, as the real desktop opens it, with the browse filter.
+    if (onWindows())
+        QSKIP("Windows shows its own file dialog, which matches in any letter case by itself");
     AppUnderTest app;
     for (const char *name : {"VirtualDub.exe", "VIRTUALDUB.EXE", "virtualdub.exe.bak",
                              "MyVirtualDub.exe", "Setup.EXE", "readme.txt"}) {

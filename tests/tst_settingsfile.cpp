@@ -1,5 +1,6 @@
 // The settings file format and the settings list, without any window.
 #include "SettingsFiles.h"
+#include "ThisSystem.h"
 #include "core/SettingsFile.h"
 #include "core/SettingsList.h"
 
@@ -58,9 +59,12 @@ void SettingsFileTest::parse_data()
     QTest::newRow("spaces and case kept") << QByteArray(" Eng \r\nTRUE\r\n") << QStringList{" Eng ", "TRUE"};
     QTest::newRow("NUL inside a value") << QByteArray("a\0b\r\nc", 6) << QStringList{QString::fromLatin1("a\0b", 3), "c"};
     QTest::newRow("0xFF byte read as Latin-1") << QByteArray("\xff\r\n") << QStringList{QStringLiteral("\u00ff")};
-    QTest::newRow("UTF-8 read as UTF-8") << QByteArray("C:\\J\xc3\xb6rg\r\n") << QStringList{QStringLiteral("C:\\J\u00f6rg")};
-    QTest::newRow("an odd byte changes only its own line") << QByteArray("[P\xe4th]\r\n/home/j\xc3\xb6rg/vd.exe\r\n") << QStringList{QStringLiteral("[P\u00e4th]"), QStringLiteral("/home/j\u00f6rg/vd.exe")};
+    QTest::newRow("POSIX only, the system encoding is UTF-8: UTF-8 read as UTF-8") << QByteArray("C:\\J\xc3\xb6rg\r\n") << QStringList{QStringLiteral("C:\\J\u00f6rg")};
+    QTest::newRow("POSIX only, the system encoding is UTF-8: an odd byte changes only its own line") << QByteArray("[P\xe4th]\r\n/home/j\xc3\xb6rg/vd.exe\r\n") << QStringList{QStringLiteral("[P\u00e4th]"), QStringLiteral("/home/j\u00f6rg/vd.exe")};
     QTest::newRow("a line cut inside a character") << QByteArray("\xc3\r\n\xb6\r\n") << QStringList{QStringLiteral("\u00c3"), QStringLiteral("\u00b6")};
+    QTest::newRow("Windows only, the ANSI code page, Western 1252: UTF-8 read as its bytes") << QByteArray("C:\\J\xc3\xb6rg\r\n") << QStringList{QStringLiteral("C:\\J\u00c3\u00b6rg")};
+    QTest::newRow("Windows only, the ANSI code page, Western 1252: euro sign") << QByteArray("\x80\r\n") << QStringList{QStringLiteral("\u20ac")};
+    QTest::newRow("8-bit letter read as Latin-1 or code page 1252") << QByteArray("C:\\J\xf6rg\r\n") << QStringList{QStringLiteral("C:\\J\u00f6rg")};
 }
 // clang-format on
 
@@ -68,6 +72,7 @@ void SettingsFileTest::parse()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
+    SKIP_ROW_ON_OTHER_SYSTEMS();
     QCOMPARE(SettingsFile::parse(bytes), lines);
 }
 
@@ -80,11 +85,14 @@ void SettingsFileTest::roundTripKeepsTheText_data()
     QTest::newRow("default") << defaultSettingsBytes() << defaultSettingsBytes();
     QTest::newRow("UTF-8 path") << QByteArray("/home/\xe2\x82\xac/vd.exe\r\n") << QByteArray("/home/\xe2\x82\xac/vd.exe\r\n");
     // Files that are not valid in the system's encoding keep their text, not their bytes.
-    QTest::newRow("Latin-1 path") << QByteArray("C:\\J\xf6rg\\VirtualDub.exe\r\n") << QByteArray("C:\\J\xc3\xb6rg\\VirtualDub.exe\r\n");
-    QTest::newRow("NUL and 0xFF") << QByteArray("\0\xff\r\n", 4) << QByteArray("\0\xc3\xbf\r\n", 5);
+    QTest::newRow("POSIX only, the system encoding is UTF-8: Latin-1 path") << QByteArray("C:\\J\xf6rg\\VirtualDub.exe\r\n") << QByteArray("C:\\J\xc3\xb6rg\\VirtualDub.exe\r\n");
+    QTest::newRow("POSIX only, the system encoding is UTF-8: NUL and 0xFF") << QByteArray("\0\xff\r\n", 4) << QByteArray("\0\xc3\xbf\r\n", 5);
+    QTest::newRow("Windows only, code page 1252 holds every byte: Latin-1 path") << QByteArray("C:\\J\xf6rg\\VirtualDub.exe\r\n") << QByteArray("C:\\J\xf6rg\\VirtualDub.exe\r\n");
+    QTest::newRow("Windows only, code page 1252 holds every byte: NUL and 0xFF") << QByteArray("\0\xff\r\n", 4) << QByteArray("\0\xff\r\n", 4);
     QTest::newRow("byte-order marks stay characters") << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\n") << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\n");
     // A valid UTF-8 value beside an odd byte keeps its bytes and is not encoded twice.
-    QTest::newRow("UTF-8 beside an odd byte") << QByteArray("\xff\r\n\xc3\xb6\r\n") << QByteArray("\xc3\xbf\r\n\xc3\xb6\r\n");
+    QTest::newRow("POSIX only, the system encoding is UTF-8: UTF-8 beside an odd byte") << QByteArray("\xff\r\n\xc3\xb6\r\n") << QByteArray("\xc3\xbf\r\n\xc3\xb6\r\n");
+    QTest::newRow("Windows only, code page 1252 holds every byte: euro sign and C1 bytes") << QByteArray("\x80\x81\x8d\x9d\r\n") << QByteArray("\x80\x81\x8d\x9d\r\n");
 }
 // clang-format on
 
@@ -92,6 +100,7 @@ void SettingsFileTest::roundTripKeepsTheText()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, written);
+    SKIP_ROW_ON_OTHER_SYSTEMS();
     const QStringList lines = SettingsFile::parse(bytes);
     QCOMPARE(SettingsFile::serialize(lines), written);
     QCOMPARE(SettingsFile::parse(written), lines);

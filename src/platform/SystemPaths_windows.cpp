@@ -21,6 +21,10 @@ LPCWSTR wide(const QString &text)
 bool startDetachedProgram(const QString &program, const QString &scriptPath,
                           const QString &workingDirectory)
 {
+    // A start directory that is gone is a failed start, as on other systems, whatever the shell
+    // would make of it.
+    if (!QFileInfo(workingDirectory).isDir())
+        return false;
     // Quoted, so that VirtualDub's command line takes the path whole, spaces and all. A Windows
     // path cannot contain a double quote itself.
     const QString parameters = u'"' + scriptPath + u'"';

@@ -23,7 +23,9 @@ public:
     explicit TemporaryStart(const std::optional<QByteArray> &settingsFile);
     ~TemporaryStart();
 
-    QString path(const QString &name) const { return dir.filePath(name); }
+    // A path inside the start directory as the system's dialogs give it (with backslashes on
+    // Windows).
+    QString path(const QString &name) const { return QDir::toNativeSeparators(dir.filePath(name)); }
     QString settingsPath() const { return path(QStringLiteral("Skriptlotse.ini")); }
     QByteArray settingsBytes() const;
     void writeSettings(const QByteArray &bytes) const;

@@ -3,6 +3,7 @@
 // What the hand-off tests share: settings with named values, a Wine prefix of their own, a video
 // and a VirtualDub file inside the test's temporary directory.
 #include "AppUnderTest.h"
+#include "ThisSystem.h"
 #include "core/SettingsList.h"
 
 #include <QDir>
@@ -58,9 +59,17 @@ inline QString zDrivePath(const QString &nativePath)
     return QStringLiteral("Z:") + QString(nativePath).replace(u'/', u'\\');
 }
 
+// A native absolute path as VirtualDub and AviSynth read it: as it is on Windows, on drive Z under
+// Wine.
+inline QString windowsReadsAs(const QString &nativePath)
+{
+    return onWindows() ? QDir::toNativeSeparators(nativePath) : zDrivePath(nativePath);
+}
+
 // The windows in a fresh directory with a prefix of their own, the given settings loaded by the
 // first refresh, a video at clips/holiday.avi and a VirtualDub file at vd/VirtualDub.exe (whose
-// path the settings get unless they name one).
+// path the settings get unless they name one). On Windows, where the system directory is the
+// machine's own, the recording desktop answers the prefix's system32 in its place.
 class HandoffApp
 {
 public:
@@ -70,7 +79,11 @@ public:
         virtualDub = app.path(QStringLiteral("vd/VirtualDub.exe"));
         createFile(video);
         createFile(virtualDub, "MZ");
-        useWinePrefix(app.path(QStringLiteral("wine")));
+        if (onWindows())
+            app.desktop.systemDirectoryAnswer =
+                app.path(QStringLiteral("wine/drive_c/windows/system32"));
+        else
+            useWinePrefix(app.path(QStringLiteral("wine")));
         if (settings.virtualDub.isNull())
             settings.virtualDub = virtualDub;
         app.writeSettings(settings.bytes());

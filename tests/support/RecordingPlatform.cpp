@@ -37,3 +37,8 @@ void RecordingPlatform::openLink(const QUrl &url)
 {
     links.append(url);
 }
+
+QString RecordingPlatform::systemDirectory() const
+{
+    return systemDirectoryAnswer.isEmpty() ? QtPlatform::systemDirectory() : systemDirectoryAnswer;
+}

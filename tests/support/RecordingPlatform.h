@@ -33,7 +33,10 @@ public:
     bool startProgram(const QString &program, const QString &argument,
                       const QString &workingDirectory) override;
     void openLink(const QUrl &url) override;
+    QString systemDirectory() const override;
 
+    // The system directory, when a test puts it in its own directory; else the real one.
+    QString systemDirectoryAnswer;
     // Answers for the next file dialogs; std::nullopt is a cancel.
     QQueue<std::optional<QString>> openFileAnswers;
     bool startSucceeds = true;

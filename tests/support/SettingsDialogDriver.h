@@ -2,10 +2,13 @@
 
 // Driving the settings dialog as a user does, and reading what both windows show.
 #include "AppUnderTest.h"
+#include "ThisSystem.h"
 #include "core/CaptionTable.h"
+#include "core/SettingsFile.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QMap>
 #include <QMenu>
@@ -83,24 +86,36 @@ inline QMap<QString, QString> captionsOfTable(const QList<CaptionRow> &rows, con
     return captions;
 }
 
-// The start directory moved away while the program runs, so that nothing can be written at the
-// settings path; moved back when this goes, with whatever it held.
-class StartDirectoryAway
+// Nothing can be written at the settings path while this lives, even as root. On POSIX the start
+// directory is moved away, and back when this goes, with whatever it held. Windows cannot move the
+// current directory; there the file is held open the way an editor holds it, which lets nobody
+// replace it.
+class SettingsFileBlocked
 {
 public:
-    explicit StartDirectoryAway(const QString &startDir)
+    explicit SettingsFileBlocked(const QString &startDir)
         : m_startDir(startDir), m_away(startDir + QStringLiteral(".away"))
     {
-        QVERIFY(QDir().rename(m_startDir, m_away));
+        if (onWindows()) {
+            m_holder.setFileName(QDir(startDir).filePath(SettingsFile::FileName));
+            QVERIFY(m_holder.open(QIODevice::ReadOnly));
+        } else {
+            QVERIFY(QDir().rename(m_startDir, m_away));
+        }
     }
-    ~StartDirectoryAway() { QDir().rename(m_away, m_startDir); }
+    ~SettingsFileBlocked()
+    {
+        if (!onWindows())
+            QDir().rename(m_away, m_startDir);
+    }
 
-    StartDirectoryAway(const StartDirectoryAway &) = delete;
-    StartDirectoryAway &operator=(const StartDirectoryAway &) = delete;
+    SettingsFileBlocked(const SettingsFileBlocked &) = delete;
+    SettingsFileBlocked &operator=(const SettingsFileBlocked &) = delete;
 
 private:
     QString m_startDir;
     QString m_away;
+    QFile m_holder;
 };
 
 // A settings file with the fixed header lines and these eight values.
