@@ -115,8 +115,9 @@ void HandoffTest::scriptLineForEachFrameRate()
     run.form().SpeedButton2->click();
 
     const QString script = run.path(QStringLiteral("clips/holiday.avs"));
-    QCOMPARE(fileBytes(script),
-             ("DirectShowSource(\"" + windowsReadsAs(run.video) + "\"" + ending + "\r\n").toLatin1());
+    QCOMPARE(
+        fileBytes(script),
+        ("DirectShowSource(\"" + windowsReadsAs(run.video) + "\"" + ending + "\r\n").toLatin1());
 }
 
 // Table rows stay one case per line.
@@ -438,8 +439,9 @@ void HandoffTest::secondHandOffReplacesTheFirst()
 
     QCOMPARE(run.desktop().starts.size(), 2);
     QCOMPARE(run.desktop().starts.at(0).argument, run.desktop().starts.at(1).argument);
-    QCOMPARE(fileBytes(run.form().ScriptPath),
-             ("DirectShowSource(\"" + windowsReadsAs(run.video) + "\", fps=23.976)\r\n").toLatin1());
+    QCOMPARE(
+        fileBytes(run.form().ScriptPath),
+        ("DirectShowSource(\"" + windowsReadsAs(run.video) + "\", fps=23.976)\r\n").toLatin1());
 }
 
 // Table rows stay one case per line.

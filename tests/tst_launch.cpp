@@ -193,7 +193,8 @@ void LaunchTest::systemDirectoryIsWindowsOwn()
     // Placing a library there is for a Windows of the test's own: the Wine prefix in the build
     // tree, which its runner names.
     if (qEnvironmentVariable("SCRIPTLOTSE_SCRATCH_WINDOWS") != QLatin1String("1"))
-        QSKIP("The system directory belongs to this machine; only a scratch Wine prefix gets a library put in");
+        QSKIP("The system directory belongs to this machine; only a scratch Wine prefix gets a "
+              "library put in");
     QFile::remove(library);
     QVERIFY(!hasAviSynthLibrary(system));
     createFile(library, "MZ");
@@ -273,6 +274,8 @@ void LaunchTest::startsForReal()
         QVERIFY2(seen.commandLine.endsWith(u'"' + scriptPath + u'"'), qPrintable(seen.commandLine));
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void LaunchTest::failedStartsAreReported_data()
 {
     QTest::addColumn<QString>("program"); // {dir} a fresh directory
@@ -284,6 +287,7 @@ void LaunchTest::failedStartsAreReported_data()
     QTest::newRow("a missing program") << "{dir}/gone" << true << "{dir}";
     QTest::newRow("start directory gone") << "{standin}" << true << "{dir}/gone";
 }
+// clang-format on
 
 void LaunchTest::failedStartsAreReported()
 {
@@ -294,7 +298,8 @@ void LaunchTest::failedStartsAreReported()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    program = QDir::toNativeSeparators(program.replace("{dir}", dir.path()).replace("{standin}", standIn()));
+    program = QDir::toNativeSeparators(
+        program.replace("{dir}", dir.path()).replace("{standin}", standIn()));
     workingDirectory = QDir::toNativeSeparators(workingDirectory.replace("{dir}", dir.path()));
     createFile(dir.filePath(QStringLiteral("VirtualDub.exe")), "MZ");
     createFile(dir.filePath(QStringLiteral("notes.txt")), "not a program\n");
@@ -310,12 +315,15 @@ void LaunchTest::failedStartsAreReported()
     QVERIFY(!QFile::exists(record));
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void LaunchTest::handOffStartsTheStandInForReal_data()
 {
     QTest::addColumn<bool>("throughWine");
     QTest::newRow("stand-in started directly") << false;
     QTest::newRow("POSIX only, Wine starts Windows programs: stand-in as a .exe through wine") << true;
 }
+// clang-format on
 
 void LaunchTest::handOffStartsTheStandInForReal()
 {
@@ -325,8 +333,8 @@ void LaunchTest::handOffStartsTheStandInForReal()
     // The whole way: chosen in the dialog, handed off at once, started by the real desktop.
     AppUnderTest app;
     RealStartPlatform desktop;
-    const QString virtualDub = throughWine ? app.path(QStringLiteral("Virtual Dub/VirtualDub.exe"))
-                                           : standIn();
+    const QString virtualDub =
+        throughWine ? app.path(QStringLiteral("Virtual Dub/VirtualDub.exe")) : standIn();
     if (throughWine)
         createFile(virtualDub, "MZ");
     HandoffSettings settings;

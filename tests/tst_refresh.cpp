@@ -1,12 +1,15 @@
 // The settings refresh: default file, load, frame rate, language captions, and what happens when
 // the file cannot be written or read.
 #include "AppUnderTest.h"
+#include "ThisSystem.h"
+#include "UnreadableFile.h"
 #include "ui/FrameRateChoice.h"
 
 #include <QApplication>
-#include <QLocalServer>
 #include <QProcess>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -327,16 +330,20 @@ void RefreshTest::runningTwiceChangesNothing()
              settingsBytes(defaultLinesWith(SettingsLine::LanguageSetting, "deu")));
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void RefreshTest::unwritableDefaultFileShowsTheErrorAndChangesNothing_data()
 {
     QTest::addColumn<QString>("blocker");
     QTest::newRow("directory named like the file") << QStringLiteral("directory");
-    QTest::newRow("start directory removed") << QStringLiteral("removed");
+    QTest::newRow("POSIX only, Windows keeps a program's current directory: start directory removed") << QStringLiteral("removed");
 }
+// clang-format on
 
 void RefreshTest::unwritableDefaultFileShowsTheErrorAndChangesNothing()
 {
     QFETCH(QString, blocker);
+    SKIP_ROW_ON_OTHER_SYSTEMS();
     AppUnderTest app;
     if (blocker == "directory")
         QVERIFY(QDir(app.dir.path()).mkdir("Skriptlotse.ini"));
@@ -370,29 +377,34 @@ void RefreshTest::nextRefreshTriesAgainAfterAWriteFailure()
     QCOMPARE(app.Form1->LanguageCode, QStringLiteral("eng"));
 }
 
+// Table rows stay one case per line.
+// clang-format off
 void RefreshTest::unreadableFileShowsTheGermanBoxAndKeepsTheList_data()
 {
     QTest::addColumn<QString>("kind");
     // Each exists and is no directory, so the refresh writes no default file but loads; none
     // can be loaded, even by root, and none may make the window hang or read endlessly.
-    QTest::newRow("socket") << QStringLiteral("socket");
-    QTest::newRow("FIFO without a writer") << QStringLiteral("fifo");
-    QTest::newRow("link to an endless device") << QStringLiteral("device");
+    QTest::newRow("a socket (on Windows a file its program holds without sharing)") << QStringLiteral("unopenable");
+    QTest::newRow("POSIX only, Windows has no FIFOs in its file system: FIFO without a writer") << QStringLiteral("fifo");
+    QTest::newRow("POSIX only, Windows has no device files: link to an endless device") << QStringLiteral("device");
     QTest::newRow("larger than any settings file") << QStringLiteral("oversized");
 }
+// clang-format on
 
 void RefreshTest::unreadableFileShowsTheGermanBoxAndKeepsTheList()
 {
     QFETCH(QString, kind);
+    SKIP_ROW_ON_OTHER_SYSTEMS();
     AppUnderTest app(settingsBytes(defaultLinesWith(SettingsLine::FpsDefault, "23.976")));
     app.Form1->Button3Click();
     const Snapshot loaded(app);
     QCOMPARE(app.Form1->LanguageCode, QStringLiteral("eng"));
 
     QVERIFY(QFile::remove(app.settingsPath()));
-    QLocalServer socket;
-    if (kind == QLatin1String("socket")) {
-        QVERIFY2(socket.listen(app.settingsPath()), qPrintable(socket.errorString()));
+    std::optional<UnreadableFile> unreadable;
+    if (kind == QLatin1String("unopenable")) {
+        unreadable.emplace(app.settingsPath());
+        QVERIFY(unreadable->isValid());
     } else if (kind == QLatin1String("fifo")) {
         if (QProcess::execute(QStringLiteral("mkfifo"), {app.settingsPath()}) != 0)
             QSKIP("no mkfifo here");
