@@ -430,6 +430,8 @@ void RefreshTest::deletedStartDirectoryWritesNothing()
 {
     // Started from a directory that is deleted before the windows exist: the settings path is
     // empty, so the refresh can only fail, and never puts a file anywhere else.
+    if (onWindows())
+        QSKIP("Windows does not delete a program's current directory");
     TemporaryStart start(std::nullopt);
     const QString startDir = start.dir.path();
     QVERIFY(QDir(startDir).removeRecursively());

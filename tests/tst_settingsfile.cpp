@@ -190,13 +190,13 @@ void SettingsFileTest::loadTakesOnlyARegularFileUpToTheLimit_data()
     QTest::addColumn<bool>("loads");
 
     // Nothing here may hang or read endlessly: a FIFO has no writer, /dev/zero no end.
-    QTest::newRow("FIFO") << "fifo" << false;
-    QTest::newRow("link to an endless device") << "device" << false;
-    QTest::newRow("link to an empty device") << "null device" << false;
-    QTest::newRow("link to a directory") << "directory link" << false;
-    QTest::newRow("dangling link") << "dangling" << false;
+    QTest::newRow("POSIX only, Windows has no FIFOs in its file system: FIFO") << "fifo" << false;
+    QTest::newRow("POSIX only, Windows has no device files: link to an endless device") << "device" << false;
+    QTest::newRow("POSIX only, Windows has no device files: link to an empty device") << "null device" << false;
+    QTest::newRow("POSIX only, Qt links are shortcut files on Windows: link to a directory") << "directory link" << false;
+    QTest::newRow("POSIX only, Qt links are shortcut files on Windows: dangling link") << "dangling" << false;
     QTest::newRow("one byte over the limit") << "over" << false;
-    QTest::newRow("link to a regular file") << "file link" << true;
+    QTest::newRow("POSIX only, Qt links are shortcut files on Windows: link to a regular file") << "file link" << true;
     QTest::newRow("exactly at the limit") << "limit" << true;
     QTest::newRow("file that reports no size") << "no size" << true;
 }
@@ -206,6 +206,7 @@ void SettingsFileTest::loadTakesOnlyARegularFileUpToTheLimit()
 {
     QFETCH(QString, kind);
     QFETCH(bool, loads);
+    SKIP_ROW_ON_OTHER_SYSTEMS();
 
     QTemporaryDir dir;
     const QString path = dir.filePath("Skriptlotse.ini");
