@@ -198,7 +198,7 @@ void SettingsFileTest::loadTakesOnlyARegularFileUpToTheLimit_data()
     QTest::newRow("one byte over the limit") << "over" << false;
     QTest::newRow("POSIX only, Qt links are shortcut files on Windows: link to a regular file") << "file link" << true;
     QTest::newRow("exactly at the limit") << "limit" << true;
-    QTest::newRow("file that reports no size") << "no size" << true;
+    QTest::newRow("POSIX only, Windows has no /proc: file that reports no size") << "no size" << true;
 }
 // clang-format on
 
