@@ -1,10 +1,27 @@
-// Runs the program and the floor alternately, each in a fresh empty directory on the offscreen
-// platform, and prints the median wall time and peak memory of each and their ratios.
+// Start-up benchmark driver.
+//
+//   startup_bench [runs] [--callgrind-runs N] [--seed N]
+//
+// Starts the program's probe and the two floors, each in a fresh empty directory on the offscreen
+// platform, all in one random order, `runs` times each (at least 21). Every run is measured to the
+// same event, the end of the first file write after the main window is shown, where the process
+// reports its CPU time and peak memory so far (see StartupMark.h); the wall time runs from just
+// before the start of the process to that event. The process then quits as usual, and its peak
+// memory over the whole run is taken as well. Where valgrind is installed, each program then runs
+// `--callgrind-runs` times under callgrind (again in random order), ending at the event, for its
+// instruction count to the event. Prints the medians and the program's ratios to each floor.
 #include <algorithm>
-#include <chrono>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,87 +29,292 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char **environ;
 
 namespace {
 
-struct Run
+namespace fs = std::filesystem;
+
+struct Program
 {
-    double milliseconds;
-    long peakKilobytes;
+    const char *name;
+    const char *path;
+    // The file the program writes at the measured event; its presence proves the event came.
+    const char *eventFile;
 };
 
-Run runOnce(const char *program, const std::filesystem::path &directory)
-{
-    std::filesystem::create_directories(directory);
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(directory);
+const std::vector<Program> Programs = {
+    {"Scriptlotse", PROBE_PATH, "Skriptlotse.ini"},
+    {"empty floor", FLOOR_PATH, "floor.txt"},
+    {"content floor", CONTENT_FLOOR_PATH, "floor.txt"},
+};
 
-    char *argv[] = {const_cast<char *>(program), nullptr};
-    // Qt's start-up warnings would only interleave with the figures.
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
+constexpr int MinimumRuns = 21;
+
+struct Mark
+{
+    double wallMs = 0;
+    double cpuMs = 0;
+    double peakMiB = 0;    // at the event
+    double runPeakMiB = 0; // over the whole run, the application's normal exit included
+};
+
+[[noreturn]] void fail(const std::string &what)
+{
+    std::fprintf(stderr, "startup_bench: %s\n", what.c_str());
+    std::exit(2);
+}
+
+long long monotonicNow()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
+}
+
+struct Finished
+{
+    std::string output; // the child's standard output
+    long long startNs = 0;
+    long peakKiB = 0; // over the whole run
+};
+
+// Runs `argv` in `directory` (created empty) with standard output captured and standard error
+// dropped (Qt's start-up warnings would only interleave with the figures), and waits for it.
+Finished run(const std::vector<std::string> &argv, const fs::path &directory,
+             const Program &program)
+{
+    fs::create_directories(directory);
+    const fs::path previous = fs::current_path();
+    fs::current_path(directory);
+
+    std::vector<char *> args;
+    for (const std::string &arg : argv)
+        args.push_back(const_cast<char *>(arg.c_str()));
+    args.push_back(nullptr);
+
+    int out[2];
+    if (pipe(out) != 0)
+        fail(std::strerror(errno));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+    Finished finished;
+    finished.startNs = monotonicNow();
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, program, &quiet, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0) {
-        std::perror(program);
-        std::exit(2);
+    const int spawned = posix_spawnp(&child, args.front(), &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0)
+        fail(argv.front() + ": " + std::strerror(spawned));
+
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            fail(std::strerror(errno));
+        finished.output.append(buffer, size_t(n));
     }
+    close(out[0]);
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    const auto end = std::chrono::steady_clock::now();
-    std::filesystem::current_path(previous);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s failed (status %d)\n", program, status);
-        std::exit(2);
-    }
-    return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss};
+    finished.peakKiB = usage.ru_maxrss;
+    fs::current_path(previous);
+
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        fail(std::string(program.name) + " failed (status " + std::to_string(status) + ")");
+    if (!fs::exists(directory / program.eventFile))
+        fail(std::string(program.name) + " did not write " + program.eventFile);
+    return finished;
 }
 
-template <typename T>
-T median(std::vector<T> values)
+// The figures of the "startup-mark" line in a child's output.
+std::optional<std::vector<long long>> markFigures(const std::string &output)
+{
+    const std::size_t at = output.find("startup-mark ");
+    if (at == std::string::npos)
+        return std::nullopt;
+    std::istringstream line(output.substr(at + 13));
+    std::vector<long long> figures(3);
+    for (long long &figure : figures)
+        if (!(line >> figure))
+            return std::nullopt;
+    return figures;
+}
+
+Mark timedRun(const Program &program, const fs::path &directory)
+{
+    const Finished finished = run({program.path}, directory, program);
+    const auto figures = markFigures(finished.output);
+    if (!figures)
+        fail(std::string(program.name) + " reported no start-up mark");
+    return {double((*figures)[0] - finished.startNs) / 1e6, double((*figures)[1]) / 1e6,
+            double((*figures)[2]) / 1024.0, double(finished.peakKiB) / 1024.0};
+}
+
+// Instructions to the event: the program ends there, so callgrind's total is the count to it.
+double instructionsInMillions(const Program &program, const fs::path &directory)
+{
+    const fs::path log = directory / "callgrind.log";
+    const Finished finished = run({"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+                                   "--log-file=" + log.string(), program.path},
+                                  directory, program);
+    if (!markFigures(finished.output))
+        fail(std::string(program.name) + " reported no start-up mark under callgrind");
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t at = line.find("Collected : ");
+        if (at != std::string::npos)
+            return std::stod(line.substr(at + 12)) / 1e6;
+    }
+    fail("no instruction count in " + log.string());
+}
+
+bool valgrindInstalled()
+{
+    const char *path = std::getenv("PATH");
+    std::istringstream directories(path ? path : "");
+    for (std::string directory; std::getline(directories, directory, ':');)
+        if (!directory.empty() && access((fs::path(directory) / "valgrind").c_str(), X_OK) == 0)
+            return true;
+    return false;
+}
+
+double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+std::string loadAverage()
+{
+    std::ifstream in("/proc/loadavg");
+    std::string oneMinute;
+    return in >> oneMinute ? oneMinute : std::string("?");
+}
+
+// Each program's index `runs` times, shuffled.
+std::vector<std::size_t> randomOrder(int runs, std::mt19937 &random)
+{
+    std::vector<std::size_t> order;
+    for (int i = 0; i < runs; ++i)
+        for (std::size_t p = 0; p < Programs.size(); ++p)
+            order.push_back(p);
+    std::shuffle(order.begin(), order.end(), random);
+    return order;
+}
+
+struct Medians
+{
+    double instructions = 0; // millions; 0 when not counted
+    double cpuMs = 0;
+    double wallMs = 0;
+    double peakMiB = 0;
+    double runPeakMiB = 0;
+};
+
+void printRow(const char *label, const Medians &m, bool counted)
+{
+    char instructions[32] = "       -";
+    if (counted)
+        std::snprintf(instructions, sizeof instructions, "%8.2f M", m.instructions);
+    std::printf("  %-16s %12s %9.1f ms %9.1f ms %9.2f MiB %9.2f MiB\n", label, instructions,
+                m.cpuMs, m.wallMs, m.peakMiB, m.runPeakMiB);
+}
+
+void printRatio(const char *label, const Medians &a, const Medians &b, bool counted)
+{
+    char instructions[32] = "       -";
+    if (counted)
+        std::snprintf(instructions, sizeof instructions, "%8.2f x",
+                      a.instructions / b.instructions);
+    std::printf("  %-16s %12s %9.2f x  %9.2f x  %9.2f x   %9.2f x\n", label, instructions,
+                a.cpuMs / b.cpuMs, a.wallMs / b.wallMs, a.peakMiB / b.peakMiB,
+                a.runPeakMiB / b.runPeakMiB);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const int runs = argc > 1 ? std::max(10, std::atoi(argv[1])) : 15;
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path()
-                                          / ("scriptlotse-startup-" + std::to_string(getpid()));
-
-    std::vector<double> programTimes, floorTimes;
-    std::vector<long> programMemory, floorMemory;
-    // One warm-up each, so that both start from a warm file cache.
-    runOnce(PROBE_PATH, scratch / "warm-program");
-    runOnce(FLOOR_PATH, scratch / "warm-floor");
-    for (int i = 0; i < runs; ++i) {
-        const Run program = runOnce(PROBE_PATH, scratch / ("program-" + std::to_string(i)));
-        const Run floor = runOnce(FLOOR_PATH, scratch / ("floor-" + std::to_string(i)));
-        programTimes.push_back(program.milliseconds);
-        programMemory.push_back(program.peakKilobytes);
-        floorTimes.push_back(floor.milliseconds);
-        floorMemory.push_back(floor.peakKilobytes);
+    int runs = MinimumRuns;
+    int callgrindRuns = 3;
+    std::random_device device;
+    unsigned seed = device();
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--callgrind-runs" && i + 1 < argc)
+            callgrindRuns = std::max(0, std::atoi(argv[++i]));
+        else if (arg == "--seed" && i + 1 < argc)
+            seed = unsigned(std::strtoul(argv[++i], nullptr, 10));
+        else if (!arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos)
+            runs = std::max(MinimumRuns, std::atoi(arg.c_str()));
+        else
+            fail("usage: startup_bench [runs] [--callgrind-runs N] [--seed N]");
     }
-    std::filesystem::remove_all(scratch);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    std::mt19937 random(seed);
+    const fs::path scratch =
+        fs::temp_directory_path() / ("scriptlotse-startup-" + std::to_string(getpid()));
+    const std::string loadBefore = loadAverage();
 
-    const double programTime = median(programTimes), floorTime = median(floorTimes);
-    const long programPeak = median(programMemory), floorPeak = median(floorMemory);
-    std::printf("runs each:          %d (alternating, offscreen, medians)\n", runs);
-    std::printf(
-        "start to refresh:   Scriptlotse %.1f ms, floor %.1f ms, ratio %.2f (goal <= 1.20)\n",
-        programTime, floorTime, programTime / floorTime);
-    std::printf(
-        "peak memory:        Scriptlotse %ld KiB, floor %ld KiB, ratio %.2f (goal <= 1.15)\n",
-        programPeak, floorPeak, double(programPeak) / double(floorPeak));
+    // One warm-up each, so that all start from a warm file cache.
+    for (std::size_t p = 0; p < Programs.size(); ++p)
+        timedRun(Programs[p], scratch / ("warm-" + std::to_string(p)));
+
+    std::vector<std::vector<Mark>> marks(Programs.size());
+    int n = 0;
+    for (std::size_t p : randomOrder(runs, random))
+        marks[p].push_back(timedRun(Programs[p], scratch / ("run-" + std::to_string(n++))));
+
+    const bool counted = callgrindRuns > 0 && valgrindInstalled();
+    std::vector<std::vector<double>> instructions(Programs.size());
+    setenv("STARTUP_MARK_ENDS_PROCESS", "1", 1);
+    if (counted)
+        for (std::size_t p : randomOrder(callgrindRuns, random))
+            instructions[p].push_back(
+                instructionsInMillions(Programs[p], scratch / ("count-" + std::to_string(n++))));
+    fs::remove_all(scratch);
+
+    std::vector<Medians> medians;
+    for (std::size_t p = 0; p < Programs.size(); ++p) {
+        const auto figure = [&](double Mark::*field) {
+            std::vector<double> values;
+            for (const Mark &mark : marks[p])
+                values.push_back(mark.*field);
+            return median(values);
+        };
+        medians.push_back({counted ? median(instructions[p]) : 0, figure(&Mark::cpuMs),
+                           figure(&Mark::wallMs), figure(&Mark::peakMiB),
+                           figure(&Mark::runPeakMiB)});
+    }
+
+    std::printf("Start-up to the end of the first file write after the main window is shown\n");
+    std::printf("offscreen, a fresh directory per run, %d runs each in random order (seed %u)",
+                runs, seed);
+    if (counted)
+        std::printf(",\ninstructions from callgrind, %d runs each", callgrindRuns);
+    else
+        std::printf(",\nno instruction counts (valgrind not installed or --callgrind-runs 0)");
+    std::printf("; medians\n\n");
+    std::printf("  %-16s %12s %12s %12s %13s %13s\n", "", "instructions", "CPU time", "wall time",
+                "peak memory", "whole run");
+    for (std::size_t p = 0; p < Programs.size(); ++p)
+        printRow(Programs[p].name, medians[p], counted);
+    std::printf("\n");
+    printRatio("/ empty floor", medians[0], medians[1], counted);
+    printRatio("/ content floor", medians[0], medians[2], counted);
+    std::printf("\nload average (1 min) %s before, %s after: wall and CPU time move with the "
+                "load of the machine, instruction counts do not\n",
+                loadBefore.c_str(), loadAverage().c_str());
     return 0;
 }

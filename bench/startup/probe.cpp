@@ -1,5 +1,6 @@
-// The program exactly as a user starts it, quitting as soon as the first settings refresh of
-// the main window has run.
+// The program exactly as a user starts it, up to the end of the main window's first settings
+// refresh, which writes the settings file in a fresh directory.
+#include "StartupMark.h"
 #include "app/ProgramWindows.h"
 #include "ui/MainWindow.h"
 #include "ui/Startup.h"
@@ -12,7 +13,7 @@ int main(int argc, char *argv[])
     prepareApplication();
     ProgramWindows windows;
     windows.Form1->show();
-    // Posted after the window's own first-refresh call, so it runs once the refresh is done.
-    QMetaObject::invokeMethod(&application, &QCoreApplication::quit, Qt::QueuedConnection);
+    // Queued after the window's own call of its first refresh.
+    markStartupEventWhenIdle();
     return QApplication::exec();
 }
