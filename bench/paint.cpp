@@ -1,7 +1,7 @@
-// Paint benchmark: what one paint of the donate button costs when it draws a 95 x 22 bitmap
-// with a transparent colour (masks built and combined on every paint, nothing cached), against
-// the floor, a plain QPainter::drawImage of the same picture masked once beforehand. Both paint
-// onto the same kind of target, in alternating rounds of one run, and must leave the same pixels.
+// Paint benchmark: what one paint of a flat button costs when it draws a 95 x 22 bitmap with a
+// transparent colour (its masks built at the first paint and kept), against the floor, a plain
+// QPainter::drawImage of the same picture masked once beforehand. Both paint onto the same kind
+// of target, in alternating rounds of one run, and must leave the same pixels.
 #include "controls/OutlookBtn.h"
 #include "ui/Fonts.h"
 #include "ui/Startup.h"

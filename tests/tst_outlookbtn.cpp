@@ -32,6 +32,7 @@ const QMap<QChar, QRgb> &letterColours()
         {u'B', qRgb(20, 20, 220)},
         {u't', qRgba(0, 0, 0, 0)},
         {u'g', Background},
+        {u'f', Face},
     };
     return colours;
 }
@@ -177,6 +178,8 @@ private slots:
     void pressedShiftsCaptionOneRightOneDown_data();
     void pressedShiftsCaptionOneRightOneDown();
     void pressedShiftsBitmapOneRightOneDown();
+    void newBitmapIsDrawnWithItsOwnTransparentColour_data();
+    void newBitmapIsDrawnWithItsOwnTransparentColour();
     void checkedCaptionStandsOnButtonFace();
     void captionSitsUnderTheBitmap();
     void captionShowsItsFirstLineWithTabsExpanded();
@@ -370,6 +373,37 @@ void OutlookBtnTest::pressedShiftsBitmapOneRightOneDown()
     QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(4, 4));
     QCOMPARE(rowsOf(rendered(button).copy(3, 3, 4, 4)),
              (QStringList{"gggg", "gggg", "ggRG", "gggB"}));
+}
+
+void OutlookBtnTest::newBitmapIsDrawnWithItsOwnTransparentColour_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("under");
+
+    // What shows through the transparent pixels: the background, or the hot fill.
+    QTest::newRow("alone") << int(TOutlookBtn::bsNone) << "g";
+    QTest::newRow("inside a frame") << int(TOutlookBtn::bsNormal) << "g";
+    QTest::newRow("on the hot fill") << int(TOutlookBtn::bsOutlook) << "f";
+}
+
+void OutlookBtnTest::newBitmapIsDrawnWithItsOwnTransparentColour()
+{
+    QFETCH(int, style);
+    QFETCH(QString, under);
+
+    TOutlookBtn button;
+    button.resize(10, 10);
+    usePalette(button);
+    button.setLookStyle(TOutlookBtn::BStyle(style));
+    enter(button);
+
+    // Centred: at (4, 4).
+    button.setBitmap(picture({"RG", ".B"}));
+    QCOMPARE(rowsOf(rendered(button).copy(4, 4, 2, 2)), (QStringList{"RG", under + "B"}));
+    // The next picture has green in its bottom-left corner: green is now transparent, and the
+    // pink that was is drawn.
+    button.setBitmap(picture({"R.", "GR"}));
+    QCOMPARE(rowsOf(rendered(button).copy(4, 4, 2, 2)), (QStringList{"R.", under + "R"}));
 }
 
 void OutlookBtnTest::checkedCaptionStandsOnButtonFace()

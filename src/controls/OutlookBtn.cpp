@@ -8,35 +8,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
-
-// colour := colour AND mask. The mask has one bit a pixel (QImage::Format_MonoLSB) and meets
-// the colour pixels as a monochrome bitmap does in a raster operation: a set bit stands for a
-// pixel word with every bit set, a clear bit for one with none.
-void andWithMask(QImage &colour, const QImage &mask)
-{
-    const int width = colour.width();
-    for (int y = 0; y < colour.height(); ++y) {
-        auto *pixels = reinterpret_cast<quint32 *>(colour.scanLine(y));
-        const uchar *bits = mask.constScanLine(y);
-        for (int x = 0; x < width; ++x)
-            pixels[x] &= (bits[x >> 3] >> (x & 7)) & 1 ? 0xffffffffu : 0u;
-    }
-}
-
-// destination := destination OR source, pixel word by pixel word. Both images hold 32 bits a
-// pixel and have the same size.
-void orWith(QImage &destination, const QImage &source)
-{
-    const int width = destination.width();
-    for (int y = 0; y < destination.height(); ++y) {
-        auto *to = reinterpret_cast<quint32 *>(destination.scanLine(y));
-        const auto *from = reinterpret_cast<const quint32 *>(source.constScanLine(y));
-        std::transform(to, to + width, from, to, std::bit_or<quint32>());
-    }
-}
 
 // Colours of the button, the system's button colours. A disabled button looks like an enabled
 // one, so they are always taken from the active group.
@@ -45,47 +18,86 @@ QColor systemColour(const QWidget *widget, QPalette::ColorRole role)
     return widget->palette().color(QPalette::Active, role);
 }
 
+// to := to AND mask OR opaque, word by word.
+void combineWords(quint32 *to, const quint32 *mask, const quint32 *opaque, int count)
+{
+    for (int i = 0; i < count; ++i)
+        to[i] = (to[i] & mask[i]) | opaque[i];
+}
+
 } // namespace
+
+TransparentBitmap::TransparentBitmap(const QImage &bitmap, QRgb transparentColour)
+    : m_bitmapKey(bitmap.cacheKey()), m_transparentColour(transparentColour)
+{
+    if (bitmap.isNull())
+        return;
+    // The bitmap as opaque colour words (RGB32 pixels are 0xffRRGGBB).
+    m_opaquePart = bitmap.convertToFormat(QImage::Format_RGB32);
+    // Set where the bitmap has the transparent colour; the inverse is set where it is opaque.
+    const QImage mask =
+        m_opaquePart.createMaskFromColor(transparentColour | 0xff000000u, Qt::MaskInColor);
+    // The bitmap, cleared where it is transparent: as a picture of its own, the bitmap with its
+    // transparent colour left out.
+    m_opaquePart.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    m_backgroundMask = QImage(bitmap.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < bitmap.height(); ++y) {
+        const uchar *bits = mask.constScanLine(y);
+        auto *opaque = reinterpret_cast<quint32 *>(m_opaquePart.scanLine(y));
+        auto *background = reinterpret_cast<quint32 *>(m_backgroundMask.scanLine(y));
+        for (int x = 0; x < bitmap.width(); ++x) {
+            const quint32 word = (bits[x >> 3] >> (x & 7)) & 1 ? 0xffffffffu : 0u;
+            background[x] = word;
+            opaque[x] &= ~word;
+        }
+    }
+}
+
+bool TransparentBitmap::isMadeFrom(const QImage &bitmap, QRgb transparentColour) const
+{
+    return bitmap.cacheKey() == m_bitmapKey && transparentColour == m_transparentColour;
+}
+
+void TransparentBitmap::combineInto(QImage &to, QPoint at, QRect part) const
+{
+    uchar *const toBits = to.bits();
+    const qsizetype toStride = to.bytesPerLine();
+    const qsizetype stride = m_opaquePart.bytesPerLine(); // the mask's too
+    for (int row = 0; row < part.height(); ++row) {
+        const qsizetype offset = (part.top() + row) * stride;
+        combineWords(
+            reinterpret_cast<quint32 *>(toBits + (at.y() + row) * toStride) + at.x(),
+            reinterpret_cast<const quint32 *>(m_backgroundMask.constBits() + offset) + part.left(),
+            reinterpret_cast<const quint32 *>(m_opaquePart.constBits() + offset) + part.left(),
+            part.width());
+    }
+}
+
+void TransparentBitmap::draw(QImage &target, int x, int y) const
+{
+    const QRect area = QRect(QPoint(x, y), m_opaquePart.size()) & target.rect();
+    if (area.isEmpty())
+        return;
+    const QRect part = area.translated(-x, -y);
+
+    // Where the target holds the same pixel words, the result goes straight into it.
+    if (target.format() == QImage::Format_RGB32
+        || target.format() == QImage::Format_ARGB32_Premultiplied) {
+        combineInto(target, area.topLeft(), part);
+        return;
+    }
+    // Otherwise on a copy of the background in those words, written back in one go.
+    QImage work = target.copy(area).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    combineInto(work, QPoint(0, 0), part);
+    QPainter painter(&target);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(area.topLeft(), work);
+}
 
 void DrawTransparentBitmap(QImage &target, const QImage &bitmap, int x, int y,
                            QRgb transparentColour)
 {
-    const QRect area = QRect(x, y, bitmap.width(), bitmap.height()) & target.rect();
-    if (area.isEmpty())
-        return;
-
-    // The part of the bitmap that lands on the target, as opaque colour words in a copy of its
-    // own (RGB32 pixels are 0xffRRGGBB).
-    QImage source = bitmap.copy(area.translated(-x, -y)).convertToFormat(QImage::Format_RGB32);
-
-    // Set where the bitmap has the transparent colour; the inverse is set where it is opaque.
-    const QImage mask =
-        source.createMaskFromColor(transparentColour | 0xff000000u, Qt::MaskInColor);
-    QImage inverseMask = mask;
-    inverseMask.invertPixels();
-
-    // The background under the bitmap, cleared where the bitmap is opaque.
-    QImage work = target.copy(area).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    andWithMask(work, mask);
-    // The bitmap, cleared where it is transparent.
-    andWithMask(source, inverseMask);
-    // Together: the bitmap's opaque pixels on the background.
-    orWith(work, source);
-
-    // The one write to the target: row by row where the target holds the same pixel words,
-    // through a painter otherwise.
-    if (target.format() == QImage::Format_RGB32
-        || target.format() == QImage::Format_ARGB32_Premultiplied) {
-        for (int row = 0; row < area.height(); ++row) {
-            const auto *from = reinterpret_cast<const quint32 *>(work.constScanLine(row));
-            auto *to = reinterpret_cast<quint32 *>(target.scanLine(area.top() + row)) + area.left();
-            std::copy_n(from, area.width(), to);
-        }
-        return;
-    }
-    QPainter painter(&target);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(area.topLeft(), work);
+    TransparentBitmap(bitmap, transparentColour).draw(target, x, y);
 }
 
 TOutlookBtn::TOutlookBtn(QWidget *parent) : QWidget(parent)
@@ -155,32 +167,46 @@ void TOutlookBtn::Paint(QPainter &painter)
 {
     if (rect().isEmpty())
         return;
-    QImage canvas(size(), QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(HoverFlag && LookStyle == bsOutlook ? systemColour(this, QPalette::Button)
-                                                    : QColor(Qt::transparent));
-
+    const bool filled = HoverFlag && LookStyle == bsOutlook;
+    const Frame frame = frameNow();
+    // With a caption the bitmap makes room for a line of text under it ("W" high).
     const QFont captionFont = font();
-    // The height of a line of text ("W"), measured on every paint, with or without a caption:
-    // the bitmap makes room for it.
-    const int textHeight = QFontMetrics(captionFont).height();
+    const int textHeight = CaptionString.isEmpty() ? 0 : QFontMetrics(captionFont).height();
 
+    QPoint bitmapAt;
     if (!OwnBitmap.isNull()) {
         const int x = (width() - OwnBitmap.width()) / 2;
-        const int y = (CaptionString.isEmpty() ? height() - OwnBitmap.height()
-                                               : height() - OwnBitmap.height() - textHeight)
-                      / 2;
+        const int y = (height() - OwnBitmap.height() - textHeight) / 2;
         ImageRect = QRect(x, y, OwnBitmap.width(), OwnBitmap.height());
         const int shift = PressFlag ? 1 : 0;
-        DrawTransparentBitmap(canvas, OwnBitmap, x + shift, y + shift, transparentColour());
+        bitmapAt = QPoint(x + shift, y + shift);
+        if (!m_preparedBitmap.isMadeFrom(OwnBitmap, transparentColour()))
+            m_preparedBitmap = TransparentBitmap(OwnBitmap, transparentColour());
+
+        // With nothing else to draw, the canvas would hold the bitmap's opaque part and clear
+        // pixels, which leave what lies beneath as it is: the part goes onto the painter directly.
+        if (!filled && frame == Frame::None && CaptionString.isEmpty()
+            && painter.compositionMode() == QPainter::CompositionMode_SourceOver
+            && painter.transform().type() <= QTransform::TxTranslate) {
+            const QRect area = QRect(bitmapAt, OwnBitmap.size()) & rect();
+            painter.drawImage(area.topLeft(), m_preparedBitmap.opaquePart(),
+                              area.translated(-bitmapAt));
+            return;
+        }
     }
 
-    {
-        QPainter onCanvas(&canvas);
+    if (m_canvas.size() != size())
+        m_canvas = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    m_canvas.fill(filled ? systemColour(this, QPalette::Button) : QColor(Qt::transparent));
+    if (!OwnBitmap.isNull())
+        m_preparedBitmap.draw(m_canvas, bitmapAt.x(), bitmapAt.y());
+    if (!CaptionString.isEmpty() || frame != Frame::None) {
+        QPainter onCanvas(&m_canvas);
         if (!CaptionString.isEmpty())
             drawCaption(onCanvas, captionFont, textHeight);
-        drawFrame(onCanvas);
+        drawFrame(onCanvas, frame);
     }
-    painter.drawImage(0, 0, canvas);
+    painter.drawImage(0, 0, m_canvas);
 }
 
 // One line of text, centred, with tabs expanded to every eighth average character width; the
@@ -231,21 +257,21 @@ void TOutlookBtn::drawCaption(QPainter &canvas, const QFont &font, int textHeigh
     canvas.restore();
 }
 
-void TOutlookBtn::drawFrame(QPainter &canvas) const
+TOutlookBtn::Frame TOutlookBtn::frameNow() const
 {
-    enum class Frame { None, Raised, Sunken };
-    Frame frame = Frame::None;
     switch (LookStyle) {
     case bsNormal:
-        frame = PressFlag ? Frame::Sunken : Frame::Raised;
-        break;
+        return PressFlag ? Frame::Sunken : Frame::Raised;
     case bsMSOffice:
     case bsOutlook:
-        frame = PressFlag ? Frame::Sunken : HoverFlag ? Frame::Raised : Frame::None;
-        break;
+        return PressFlag ? Frame::Sunken : HoverFlag ? Frame::Raised : Frame::None;
     default:
-        break;
+        return Frame::None;
     }
+}
+
+void TOutlookBtn::drawFrame(QPainter &canvas, Frame frame) const
+{
     if (frame == Frame::None)
         return;
 

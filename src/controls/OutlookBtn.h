@@ -21,6 +21,37 @@ class QPainter;
 void DrawTransparentBitmap(QImage &target, const QImage &bitmap, int x, int y,
                            QRgb transparentColour);
 
+// DrawTransparentBitmap in two steps, for a bitmap drawn again and again: the masks are built
+// once, when this is made, and every draw only combines them with the background.
+class TransparentBitmap
+{
+public:
+    TransparentBitmap() = default;
+    TransparentBitmap(const QImage &bitmap, QRgb transparentColour);
+
+    // Made from this very bitmap (as it is now, see QImage::cacheKey) and transparent colour.
+    bool isMadeFrom(const QImage &bitmap, QRgb transparentColour) const;
+
+    // As DrawTransparentBitmap(target, bitmap, x, y, transparentColour).
+    void draw(QImage &target, int x, int y) const;
+    // The bitmap with its transparent colour left out, as a premultiplied picture: its opaque
+    // pixels as they are, fully transparent ones elsewhere.
+    const QImage &opaquePart() const { return m_opaquePart; }
+
+private:
+    // Combines the rows of `part` (in the bitmap's pixels) into `to` from `at` on, which must hold
+    // the same 32-bit pixel words.
+    void combineInto(QImage &to, QPoint at, QRect part) const;
+
+    qint64 m_bitmapKey = 0;
+    QRgb m_transparentColour = 0;
+    // The bitmap's colour words (0xffRRGGBB), cleared where it has the transparent colour.
+    QImage m_opaquePart;
+    // One word per pixel: every bit set where the bitmap has the transparent colour, none
+    // elsewhere (the one-bit mask widened to the pixel words it meets).
+    QImage m_backgroundMask;
+};
+
 // A flat button without a window background of its own: it paints an optional bitmap (centred,
 // with the colour of its bottom-left pixel transparent), an optional one-line caption under it
 // and, depending on its look, a one-pixel raised or sunken frame. Whatever lies beneath shows
@@ -93,8 +124,10 @@ private:
     bool PointOnImage(int x, int y) const;
     QRgb transparentColour() const;
     // Paint's parts, each on the button's own canvas.
+    enum class Frame { None, Raised, Sunken };
+    Frame frameNow() const;
     void drawCaption(QPainter &canvas, const QFont &font, int textHeight) const;
-    void drawFrame(QPainter &canvas) const;
+    void drawFrame(QPainter &canvas, Frame frame) const;
 
     QImage OwnBitmap;
     bool HoverFlag = false;
@@ -110,4 +143,9 @@ private:
     bool m_capturedInside = false;
     // A release over the button counts as a click (cleared by a double click).
     bool m_clickPending = false;
+
+    // Kept from paint to paint: the bitmap ready to draw, rebuilt when the bitmap or its
+    // transparent colour changes, and the canvas the button is composed on.
+    TransparentBitmap m_preparedBitmap;
+    QImage m_canvas;
 };
