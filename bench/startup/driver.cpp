@@ -1,6 +1,6 @@
 // Start-up benchmark driver.
 //
-//   startup_bench [runs] [--callgrind-runs N] [--seed N]
+//   startup_bench [runs] [--callgrind-runs N] [--seed N] [--program PATH]
 //
 // Starts the program's probe and the two floors, each in a fresh empty directory on the offscreen
 // platform, all in one random order, `runs` times each (at least 21). Every run is measured to the
@@ -10,6 +10,7 @@
 // memory over the whole run is taken as well. Where valgrind is installed, each program then runs
 // `--callgrind-runs` times under callgrind (again in random order), ending at the event, for its
 // instruction count to the event. Prints the medians and the program's ratios to each floor.
+// --program runs another build of the probe in place of this one, to compare two builds.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -45,7 +46,7 @@ struct Program
     const char *eventFile;
 };
 
-const std::vector<Program> Programs = {
+std::vector<Program> Programs = {
     {"Scriptlotse", PROBE_PATH, "Skriptlotse.ini"},
     {"empty floor", FLOOR_PATH, "floor.txt"},
     {"content floor", CONTENT_FLOOR_PATH, "floor.txt"},
@@ -256,10 +257,12 @@ int main(int argc, char *argv[])
             callgrindRuns = std::max(0, std::atoi(argv[++i]));
         else if (arg == "--seed" && i + 1 < argc)
             seed = unsigned(std::strtoul(argv[++i], nullptr, 10));
+        else if (arg == "--program" && i + 1 < argc)
+            Programs.front().path = argv[++i];
         else if (!arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos)
             runs = std::max(MinimumRuns, std::atoi(arg.c_str()));
         else
-            fail("usage: startup_bench [runs] [--callgrind-runs N] [--seed N]");
+            fail("usage: startup_bench [runs] [--callgrind-runs N] [--seed N] [--program PATH]");
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     std::mt19937 random(seed);
@@ -299,6 +302,8 @@ int main(int argc, char *argv[])
     }
 
     std::printf("Start-up to the end of the first file write after the main window is shown\n");
+    if (std::strcmp(Programs.front().path, PROBE_PATH) != 0)
+        std::printf("Scriptlotse: %s\n", Programs.front().path);
     std::printf("offscreen, a fresh directory per run, %d runs each in random order (seed %u)",
                 runs, seed);
     if (counted)
