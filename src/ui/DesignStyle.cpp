@@ -1,5 +1,9 @@
 #include "ui/DesignStyle.h"
 
+#include "ui/DeferredIcon.h"
+
+#include <QPointer>
+
 int DesignStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
                              const QWidget *widget) const
 {
@@ -16,4 +20,16 @@ int DesignStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
         break;
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QIcon DesignStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
+                                const QWidget *widget) const
+{
+    if (standardIcon != SP_ToolBarHorizontalExtensionButton || option)
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    // The icon depends on the layout direction only, which the base style reads from the
+    // application when there is no option.
+    return deferredIcon([base = QPointer<QStyle>(baseStyle())] {
+        return base ? base->standardIcon(SP_ToolBarHorizontalExtensionButton) : QIcon();
+    });
 }

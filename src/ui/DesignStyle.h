@@ -12,4 +12,9 @@ class DesignStyle : public QProxyStyle
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option,
                     const QWidget *widget) const override;
+
+    // Every menu bar asks for its overflow button's icon when it is made, though the button
+    // shows only when the menus do not fit; the icon is made when it is first used instead.
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
+                       const QWidget *widget) const override;
 };
