@@ -29,8 +29,8 @@ private slots:
     void windowIsFixedWithMinimiseOnly();
     void menuTreeAsDesigned();
     void videoFilterListsTwoEntries();
-    void buttonPicturesHaveATransparentCorner_data();
-    void buttonPicturesHaveATransparentCorner();
+    void picturesShowAsDrawn_data();
+    void picturesShowAsDrawn();
     void programIconHasThreeSizes();
     void startDirAndSettingsPathAreFixedAtCreation();
     void menuCommandsOpenTheirWindowsModally_data();
@@ -213,34 +213,52 @@ void MainWindowTest::videoFilterListsTwoEntries()
                           "All (*.*)"}));
 }
 
-void MainWindowTest::buttonPicturesHaveATransparentCorner_data()
+// clang-format off
+void MainWindowTest::picturesShowAsDrawn_data()
 {
-    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("drawnAs");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<QColor>("background");
-    QTest::newRow("hand-off") << ":/pictures/handoff.bmp" << QSize(56, 18) << QColor(0, 255, 0);
-    QTest::newRow("open") << ":/pictures/open.bmp" << QSize(23, 20) << QColor(255, 255, 255);
+    // The colour a button picture has in its bottom-left corner is left out; an icon shows as
+    // it is (invalid: nothing left out).
+    QTest::addColumn<QColor>("leftOut");
+
+    QTest::newRow("hand-off") << "handoff" << "handoff.bmp" << QSize(56, 18) << QColor(0, 255, 0);
+    QTest::newRow("open") << "open" << "open.bmp" << QSize(23, 20) << QColor(255, 255, 255);
+    QTest::newRow("donation") << "donate" << "donate.bmp" << QSize(127, 48) << QColor(255, 0, 128);
+    QTest::newRow("icon 16") << "scriptlotse-16" << "scriptlotse-16.png" << QSize(16, 16) << QColor();
+    QTest::newRow("icon 48") << "scriptlotse-48" << "scriptlotse-48.png" << QSize(48, 48) << QColor();
+    QTest::newRow("About icon") << "about-16" << "about-16.png" << QSize(16, 16) << QColor();
 }
+// clang-format on
 
-void MainWindowTest::buttonPicturesHaveATransparentCorner()
+// The pictures the program compiles in must be the ones drawn: the same pixels, masked the same.
+void MainWindowTest::picturesShowAsDrawn()
 {
-    QFETCH(QString, resource);
+    QFETCH(QString, name);
+    QFETCH(QString, drawnAs);
     QFETCH(QSize, size);
-    QFETCH(QColor, background);
+    QFETCH(QColor, leftOut);
 
-    const QImage picture(resource);
-    QCOMPARE(picture.size(), size);
-    QCOMPARE(picture.depth() >= 24 || picture.format() == QImage::Format_RGB32, true);
-    QCOMPARE(QColor(picture.pixel(0, size.height() - 1)), background);
+    const QImage drawn = QImage(QStringLiteral(SCRIPTLOTSE_PICTURES "/") + drawnAs)
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(drawn.size(), size);
+    const QImage shown = preparedPicture(name).toImage();
+    QCOMPARE(shown.size(), size);
+    QCOMPARE(shown.format(), QImage::Format_ARGB32_Premultiplied);
+    if (!leftOut.isValid()) {
+        QCOMPARE(shown, drawn);
+        return;
+    }
 
-    const QImage glyph = glyphWithTransparentCorner(picture).toImage();
+    QCOMPARE(QColor(drawn.pixel(0, size.height() - 1)), leftOut);
     int transparent = 0;
     int opaque = 0;
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
-            const bool isBackground = QColor(picture.pixel(x, y)) == background;
-            QCOMPARE(qAlpha(glyph.pixel(x, y)) == 0, isBackground);
-            (isBackground ? transparent : opaque)++;
+            const bool isLeftOut = QColor(drawn.pixel(x, y)) == leftOut;
+            QCOMPARE(shown.pixel(x, y), isLeftOut ? 0u : drawn.pixel(x, y));
+            (isLeftOut ? transparent : opaque)++;
         }
     }
     QVERIFY(transparent > 0);

@@ -41,7 +41,7 @@ TForm3::TForm3(QWidget *mainWindow) : QDialog(mainWindow)
     setObjectName(QStringLiteral("Form3"));
     // A fixed frame and a title bar without buttons: OK is the way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/about-16.png")));
+    setWindowIcon(aboutIcon());
     setFont(tahoma(11));
     setFixedSize(314, 264);
 
@@ -62,7 +62,7 @@ TForm3::TForm3(QWidget *mainWindow) : QDialog(mainWindow)
 
     // The picture's pink background is left out, and the button draws no background of its
     // own, so "Donate" stands on the picture's button shape.
-    Image1->setPixmap(glyphWithTransparentCorner(QImage(QStringLiteral(":/pictures/donate.bmp"))));
+    Image1->setPixmap(preparedPicture(QStringLiteral("donate")));
     DonateBtn->setFont(tahoma(17, true));
     setTextColour(DonateBtn, QColor(0, 0, 128));
 

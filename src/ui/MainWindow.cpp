@@ -89,11 +89,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
                                                            RadioButton4, Edit2})
         small->setFont(tahoma(9));
 
-    const QPixmap handOff =
-        glyphWithTransparentCorner(QImage(QStringLiteral(":/pictures/handoff.bmp")));
+    const QPixmap handOff = preparedPicture(QStringLiteral("handoff"));
     SpeedButton2->setIcon(handOff);
     SpeedButton2->setIconSize(handOff.size());
-    const QPixmap open = glyphWithTransparentCorner(QImage(QStringLiteral(":/pictures/open.bmp")));
+    const QPixmap open = preparedPicture(QStringLiteral("open"));
     SpeedButton1->setIcon(open);
     SpeedButton1->setIconSize(open.size());
 

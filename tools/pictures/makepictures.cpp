@@ -5,6 +5,10 @@
 // Every picture is drawn here with QPainter, so the artwork can be changed in code and redrawn
 // with scripts/make-pictures. Shapes are drawn without antialiasing wherever a picture has a
 // colour that the program turns transparent: a blended edge pixel would show as a coloured fringe.
+//
+// Each picture is written twice: as an ordinary image file (BMP or PNG, to look at, to install
+// and to test against) and, as <name>.argb32, in the form the program compiles in and shows
+// without decoding anything (see preparedPicture below).
 
 #include <QByteArray>
 #include <QColor>
@@ -19,6 +23,7 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 #include <QSaveFile>
+#include <QtEndian>
 
 #include <climits>
 #include <cmath>
@@ -546,6 +551,42 @@ void save(const QByteArray &bytes, const QDir &dir, const QString &name)
     }
 }
 
+// A button picture as the program shows it: the colour of its bottom-left pixel left out (fully
+// transparent), every other pixel opaque.
+QImage withoutCornerColour(const QImage &picture)
+{
+    QImage shown = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRgb corner = shown.pixel(0, shown.height() - 1) & RGB_MASK;
+    for (int y = 0; y < shown.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(shown.scanLine(y));
+        for (int x = 0; x < shown.width(); ++x)
+            line[x] = (line[x] & RGB_MASK) == corner ? 0 : line[x] | 0xff000000u;
+    }
+    return shown;
+}
+
+// The form the program reads: width and height, then the pixels row by row as the painter draws
+// them (QImage::Format_ARGB32_Premultiplied), every number 32 bits little-endian.
+QByteArray preparedPicture(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QByteArray bytes(8 + 4 * qsizetype(image.width()) * image.height(), '\0');
+    qToLittleEndian<quint32>(quint32(image.width()), bytes.data());
+    qToLittleEndian<quint32>(quint32(image.height()), bytes.data() + 4);
+    for (int y = 0; y < image.height(); ++y)
+        qToLittleEndian<quint32>(image.constScanLine(y), image.width(),
+                                 bytes.data() + 8 + 4 * qsizetype(y) * image.width());
+    return bytes;
+}
+
+// A picture in both forms: `name` + `suffix` to look at, `name`.argb32 as the program shows it.
+void saveBoth(const QImage &image, const QImage &shown, const QDir &dir, const QString &name,
+              const QString &suffix)
+{
+    save(image, dir, name + suffix);
+    save(preparedPicture(shown), dir, name + ".argb32");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -561,17 +602,19 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    save(handoffGlyph(), dir, "handoff.bmp");
-    save(openGlyph(), dir, "open.bmp");
+    for (const auto &[name, glyph] : {std::pair{"handoff", handoffGlyph()}, {"open", openGlyph()}})
+        saveBoth(glyph, withoutCornerColour(glyph), dir, name, ".bmp");
 
     QList<QImage> icons;
     for (int size : {16, 32, 48}) {
         icons << programIcon(size);
-        save(icons.last(), dir, QString("scriptlotse-%1.png").arg(size));
+        saveBoth(icons.last(), icons.last(), dir, QString("scriptlotse-%1").arg(size), ".png");
     }
     save(icoFile(icons), dir, "scriptlotse.ico");
 
-    save(donatePicture(), dir, "donate.bmp");
-    save(aboutIcon(), dir, "about-16.png");
+    const QImage donate = donatePicture();
+    saveBoth(donate, withoutCornerColour(donate), dir, "donate", ".bmp");
+    const QImage about = aboutIcon();
+    saveBoth(about, about, dir, "about-16", ".png");
     return failed ? 1 : 0;
 }
