@@ -86,6 +86,7 @@ void TForm3::Label1Click()
 
 void TForm3::showEvent(QShowEvent *event)
 {
+    registerAboutFonts();
     QDialog::showEvent(event);
     centreOnMainWindow(this, parentWidget());
 }

@@ -21,8 +21,13 @@ void registerFromWine(const QString &family, std::initializer_list<const char *>
 void registerDesignFonts()
 {
     registerFromWine(Tahoma, {"tahoma.ttf", "tahomabd.ttf"});
-    // The About window's name and links, and the flat button's own font.
-    registerFromWine(QStringLiteral("MS Sans Serif"), {"ms_sans_serif.ttf"});
+}
+
+void registerAboutFonts()
+{
+    static const bool registered =
+        (registerFromWine(QStringLiteral("MS Sans Serif"), {"ms_sans_serif.ttf"}), true);
+    Q_UNUSED(registered);
 }
 
 QFont designFont(const QString &family, int pixelHeight, bool bold)

@@ -2,10 +2,16 @@
 
 #include <QFont>
 
-// The windows are designed in Tahoma (and a few texts in MS Sans Serif). Where the system lacks
-// one, Wine's metric-compatible font of that name is registered for this process, so that
-// captions keep their designed widths.
+// The windows are designed in Tahoma, the About window's name and links in MS Sans Serif. Where
+// the system lacks one, Wine's metric-compatible font of that name is registered for this
+// process, so that captions keep their designed widths.
+
+// Tahoma, which every window shows: before the windows are made.
 void registerDesignFonts();
+
+// MS Sans Serif, which only the About window shows: when that window is first shown, so that a
+// start which does not open it does not read the font. Calls after the first do nothing.
+void registerAboutFonts();
 
 // A font by character height in pixels, as the windows are designed.
 QFont designFont(const QString &family, int pixelHeight, bool bold = false);
