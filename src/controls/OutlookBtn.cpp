@@ -34,11 +34,11 @@ TransparentBitmap::TransparentBitmap(const QImage &bitmap, QRgb transparentColou
         return;
     // The bitmap as opaque colour words (RGB32 pixels are 0xffRRGGBB).
     m_opaquePart = bitmap.convertToFormat(QImage::Format_RGB32);
-    // Set where the bitmap has the transparent colour; the inverse is set where it is opaque.
+    // One bit a pixel, set where the bitmap has the transparent colour.
     const QImage mask =
         m_opaquePart.createMaskFromColor(transparentColour | 0xff000000u, Qt::MaskInColor);
-    // The bitmap, cleared where it is transparent: as a picture of its own, the bitmap with its
-    // transparent colour left out.
+    // Widened to words; the bitmap cleared where it is set, which as a picture of its own is the
+    // bitmap with its transparent colour left out.
     m_opaquePart.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
     m_backgroundMask = QImage(bitmap.size(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < bitmap.height(); ++y) {
