@@ -3,6 +3,7 @@
 #include "AppUnderTest.h"
 #include "ThisSystem.h"
 #include "platform/QtPlatform.h"
+#include "ui/DeferredIcon.h"
 #include "ui/Pictures.h"
 
 #include <QApplication>
@@ -11,10 +12,12 @@
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QScopeGuard>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 class MainWindowTest : public QObject
 {
@@ -32,6 +35,7 @@ private slots:
     void picturesShowAsDrawn_data();
     void picturesShowAsDrawn();
     void programIconHasThreeSizes();
+    void menuBarOverflowIconIsMadeWhenFirstUsed();
     void startDirAndSettingsPathAreFixedAtCreation();
     void menuCommandsOpenTheirWindowsModally_data();
     void menuCommandsOpenTheirWindowsModally();
@@ -272,6 +276,35 @@ void MainWindowTest::programIconHasThreeSizes()
     QCOMPARE(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
     const QImage small = app.Form1->windowIcon().pixmap(16, 16).toImage();
     QCOMPARE(qAlpha(small.pixel(0, 15)), 0);
+}
+
+void MainWindowTest::menuBarOverflowIconIsMadeWhenFirstUsed()
+{
+    int made = 0;
+    const QIcon icon = deferredIcon([&made] {
+        ++made;
+        QPixmap red(8, 8);
+        red.fill(Qt::red);
+        return QIcon(red);
+    });
+    QCOMPARE(made, 0);
+    QCOMPARE(icon.pixmap(8, 8).toImage().pixel(4, 4), qRgb(255, 0, 0));
+    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(8, 8)});
+    QCOMPARE(made, 1);
+
+    // The overflow button shows the picture of the style beneath the design style.
+    AppUnderTest app;
+    const auto *overflow =
+        app.Form1->menuBar()->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(overflow);
+    const auto *style = qobject_cast<QProxyStyle *>(QApplication::style());
+    QVERIFY(style);
+    const QIcon base =
+        style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QVERIFY(!base.isNull());
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+        QCOMPARE(overflow->icon().pixmap(16, 16, mode).toImage(),
+                 base.pixmap(16, 16, mode).toImage());
 }
 
 void MainWindowTest::startDirAndSettingsPathAreFixedAtCreation()
