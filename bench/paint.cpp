@@ -25,7 +25,7 @@ const QRgb GroupBoxColour = qRgb(240, 240, 240);
 // picture. Its bottom-left pixel, the transparent colour, is the picture's pink.
 QImage donateBitmap()
 {
-    return QImage(QStringLiteral(SCRIPTLOTSE_PICTURES "/donate.bmp"))
+    return QImage(QStringLiteral(":/drawn/donate.bmp"))
         .copy(17, 3, 95, 22)
         .convertToFormat(QImage::Format_RGB32);
 }

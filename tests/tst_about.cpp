@@ -230,7 +230,7 @@ void AboutTest::pictureShowsAroundAndBetweenDonateLetters()
 {
     AppUnderTest app;
     TForm3 *about = app.Form3;
-    const QImage picture(QStringLiteral(SCRIPTLOTSE_PICTURES "/donate.bmp"));
+    const QImage picture(QStringLiteral(":/drawn/donate.bmp"));
     QCOMPARE(picture.size(), QSize(127, 48));
     const QRgb pink = picture.pixel(0, picture.height() - 1);
     QCOMPARE(pink & RGB_MASK, qRgb(255, 0, 128) & RGB_MASK);

@@ -244,7 +244,7 @@ void MainWindowTest::picturesShowAsDrawn()
     QFETCH(QSize, size);
     QFETCH(QColor, leftOut);
 
-    const QImage drawn = QImage(QStringLiteral(SCRIPTLOTSE_PICTURES "/") + drawnAs)
+    const QImage drawn = QImage(QStringLiteral(":/drawn/") + drawnAs)
                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(drawn.size(), size);
     const QImage shown = preparedPicture(name).toImage();
