@@ -4,6 +4,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QTest>
 
 class VideoChoiceTest : public QObject
@@ -23,6 +25,8 @@ private slots:
     void keyFilterLetsOnlyDigitsFullStopAndBackspaceIn_data();
     void keyFilterLetsOnlyDigitsFullStopAndBackspaceIn();
     void pasteShortcutIsSwallowed();
+    void textFromAnInputMethodOrADropIsFiltered_data();
+    void textFromAnInputMethodOrADropIsFiltered();
     void tabLeavesTheRateBox();
 };
 
@@ -236,6 +240,55 @@ void VideoChoiceTest::pasteShortcutIsSwallowed()
     QTest::keyClick(form.Edit2, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(form.Edit2, Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(form.Edit2->text(), QStringLiteral("2"));
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void VideoChoiceTest::textFromAnInputMethodOrADropIsFiltered_data()
+{
+    QTest::addColumn<bool>("dropped"); // else committed by an input method
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result"); // the box held "2" before
+
+    QTest::newRow("input method: digits pass") << false << "5.5" << "25.5";
+    QTest::newRow("input method: letters and signs taken out") << false << "x5,-5 fps" << "255";
+    QTest::newRow("input method: full-width digits are no digits") << false << QStringLiteral("５") << "2";
+    QTest::newRow("input method: line break taken out") << false << "5\n5" << "255";
+    QTest::newRow("drop: digits pass") << true << "5.5" << "25.5";
+    QTest::newRow("drop: letters and signs taken out") << true << "3a0 fps" << "230";
+    QTest::newRow("drop: nothing that passes") << true << "fps" << "2";
+}
+// clang-format on
+
+void VideoChoiceTest::textFromAnInputMethodOrADropIsFiltered()
+{
+    QFETCH(bool, dropped);
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+
+    HandoffApp run;
+    TForm1 &form = run.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.RadioButton4->click();
+    form.Edit2->setText(QStringLiteral("2"));
+    form.Edit2->setFocus();
+    form.Edit2->end(false);
+    if (dropped) {
+        QMimeData data;
+        data.setText(text);
+        // Dropped behind the text.
+        const QPointF end(form.Edit2->width() - 2, form.Edit2->height() / 2.0);
+        QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(form.Edit2, &enter);
+        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(form.Edit2, &drop);
+    } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(form.Edit2, &commit);
+    }
+    QCOMPARE(form.Edit2->text(), result);
 }
 
 void VideoChoiceTest::tabLeavesTheRateBox()

@@ -5,12 +5,19 @@
 #include <QObject>
 #include <QString>
 
+class QDropEvent;
+class QInputMethodEvent;
+class QKeyEvent;
 class QLineEdit;
 class QRadioButton;
 
 // Whether a typed character may go into the free-rate box: backspace, the full stop and the
 // digits. Everything else, control characters included, is swallowed.
 bool isFreeRateCharacter(QChar typed);
+
+// Text that arrives in the free-rate box in one piece (from an input method, or dropped) with
+// every character the key filter would swallow taken out.
+QString freeRateCharacters(const QString &text);
 
 // The frame-rate choice: four radio buttons (no rate, PAL, NTSC, free) and the free-rate box.
 // The main window and the settings dialog each have one.
@@ -38,6 +45,11 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool filterKey(const QKeyEvent *key) const;
+    bool filterInputMethod(const QInputMethodEvent *input);
+    bool filterDrop(QDropEvent *drop);
 
 private:
     QRadioButton *m_noRate;
