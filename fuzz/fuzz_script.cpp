@@ -1,16 +1,69 @@
-// Arbitrary video paths, targets and free rates through the script's naming and its line: no
-// crash, and the pieces always say what the program means them to say.
+// Arbitrary video paths, targets and free rates through the script's naming, its line, its
+// bytes and the Wine path forms: no crash, and the pieces always say what the program means them
+// to say.
 #include "Require.h"
 #include "core/Script.h"
+#include "platform/SystemPaths.h"
 
 #include <QByteArrayList>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
 
 namespace {
+
+QString prefix;
+
+// A Wine prefix of its own: drive C with folders in Wine's letter case and in others.
+void makeWinePrefix()
+{
+    static QTemporaryDir dir;
+    prefix = dir.path();
+    for (const char *folder : {"drive_c/windows/system32", "drive_c/users/Public",
+                               "drive_c/Program Files/VirtualDub", "dosdevices"})
+        QDir().mkpath(prefix + u'/' + QLatin1String(folder));
+    QFile::link(QStringLiteral("../drive_c"), prefix + QStringLiteral("/dosdevices/c:"));
+    qputenv("WINEPREFIX", QFile::encodeName(prefix));
+}
+
+bool isDrivePath(const QString &path)
+{
+    static const QRegularExpression drivePath(QStringLiteral(R"(\A[A-Za-z]:([\\/]|\z))"));
+    return drivePath.match(path).hasMatch();
+}
+
+// The Wine path forms of `path`: a drive path stays inside its drive, with no "." or ".." left;
+// another path is this system's already; the Windows form has no forward slash left.
+void checkWinePaths(const QString &path)
+{
+    const QString native = nativeFilePath(path);
+    if (isDrivePath(path)) {
+        const QString drive =
+            prefix + QStringLiteral("/dosdevices/") + path.front().toLower() + u':';
+        require(native.startsWith(drive));
+        const QStringList names = native.mid(drive.size()).split(u'/', Qt::SkipEmptyParts);
+        require(!names.contains(QStringLiteral("..")) && !names.contains(QStringLiteral(".")));
+        require(windowsFormPath(path) == path);
+        require(windowsReadsSameFile(path));
+        return;
+    }
+    require(native == path);
+    const QString windows = windowsFormPath(path);
+    require(!windows.contains(u'/'));
+    if (path.startsWith(u'/'))
+        require(windows.startsWith(QStringLiteral("C:\\"))
+                || windows.startsWith(QStringLiteral("Z:\\")));
+    else
+        require(windows.size() == path.size());
+    if (path.contains(u'\\') || path.split(u'/').contains(QStringLiteral("..")))
+        require(!windowsReadsSameFile(path));
+}
 
 // The input is split at NUL bytes into a video path, a target directory and a free rate; the
 // first byte chooses the frame-rate button and the path separators.
@@ -26,6 +79,12 @@ QList<QString> pieces(const std::uint8_t *data, std::size_t size)
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    makeWinePrefix();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -52,6 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(!used.baseName.contains(u' '));
     require(used.baseName.size() == name.baseName.size());
     require(scriptPath.startsWith(choice & 16 ? target : name.directory));
+    checkWinePaths(video);
+    checkWinePaths(scriptPath);
 
     const auto rate = static_cast<FrameRate>(choice % 5);
     const QString line = scriptLine(rate, video, freeRate);
@@ -62,7 +123,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(line.startsWith(QStringLiteral("DirectShowSource(\"") + video + u'"'));
     require(line.endsWith(u')'));
     // A path the hand-off accepts cannot end the script's string early.
-    if (fitsIntoScriptString(video))
+    const bool accepted = scriptStringFault(video) == ScriptStringFault::None;
+    if (accepted)
         require(line.count(u'"') == 2 + freeRate.count(u'"') * (rate == FrameRate::Free));
+
+    // The bytes in the code page: every character, or the one that does not fit named. A script
+    // written from an accepted path is one that the program knows as its own again.
+    const AnsiText text = ansiText(line);
+    if (!text.unfitCharacter.isEmpty()) {
+        require(line.contains(text.unfitCharacter));
+        return 0;
+    }
+    require(text.bytes.size() >= line.size() / 2);
+    const bool oneLine = !freeRate.contains(u'\r') && !freeRate.contains(u'\n');
+    if (accepted && (oneLine || rate != FrameRate::Free))
+        require(isScriptOfOurs(scriptFileBytes(text.bytes)));
     return 0;
 }

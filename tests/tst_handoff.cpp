@@ -1,9 +1,11 @@
 // The hand-off: its checks and messages, the script's bytes, name and place, the start of
 // VirtualDub, and the removal of the script when the window closes.
 #include "HandoffFixture.h"
+#include "SpecialFiles.h"
 #include "core/Script.h"
+#include "platform/SystemPaths.h"
 
-#include <QStringEncoder>
+#include <QRegularExpression>
 #include <QTest>
 
 using Messages = QList<QStringList>; // each {caption, text}
@@ -53,6 +55,40 @@ QStringList scriptNote(const QString &languageCode, const QString &scriptPath)
     return {"Note!", ""};
 }
 
+// What lies at `path`, in a form that shows any change: a link and where it leads, a directory,
+// a file and its bytes, a device or pipe, or nothing.
+QString placeState(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return "link to " + info.symLinkTarget();
+    if (!info.exists())
+        return QStringLiteral("nothing");
+    if (info.isDir())
+        return QStringLiteral("directory");
+    if (!info.isFile())
+        return QStringLiteral("device or pipe");
+    return "file " + QString::fromLatin1(fileBytes(path).toHex());
+}
+
+// Puts `kind` at `path` for real: "file:<text>", "dir", "fifo", "device" (a null device made
+// here), "link:<target>" (relative to the link's directory), or "none".
+void makePlace(const QString &kind, const QString &path)
+{
+    if (kind.startsWith(QLatin1String("file:"))) {
+        createFile(path, kind.mid(5).toUtf8());
+    } else if (kind == QLatin1String("dir")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("fifo")) {
+        QVERIFY(makePipe(path));
+    } else if (kind == QLatin1String("device")) {
+        if (!makeNullDevice(path))
+            QSKIP("Making a device node takes root");
+    } else if (kind.startsWith(QLatin1String("link:"))) {
+        QVERIFY(QFile::link(kind.mid(5), path));
+    }
+}
+
 } // namespace
 
 class HandoffTest : public QObject
@@ -60,12 +96,14 @@ class HandoffTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void scriptLineForEachFrameRate_data();
     void scriptLineForEachFrameRate();
     void scriptNameAndPlace_data();
     void scriptNameAndPlace();
-    void scriptBytesAreEightBit_data();
-    void scriptBytesAreEightBit();
+    void scriptIsInTheCodePageOfTheLocale_data();
+    void scriptIsInTheCodePageOfTheLocale();
+    void refusedCharacterNoteInGerman();
     void aviSynthCheckWarnsAndGoesOn_data();
     void aviSynthCheckWarnsAndGoesOn();
     void stopsBeforeWritingAnything_data();
@@ -82,7 +120,22 @@ private slots:
     void closeRemovesTheScriptWhenAsked_data();
     void closeRemovesTheScriptWhenAsked();
     void closeRemovesOnlyTheLastScript();
+    void onlyItsOwnScriptIsReplaced_data();
+    void onlyItsOwnScriptIsReplaced();
+    void removesOnlyTheScriptAsItWrote_data();
+    void removesOnlyTheScriptAsItWrote();
+    void failedWriteLeavesNothingToRemove();
+    void drivePathsAsWineReadsThem_data();
+    void drivePathsAsWineReadsThem();
+    void scriptPathsWindowsReadsOtherwise_data();
+    void scriptPathsWindowsReadsOtherwise();
 };
+
+void HandoffTest::init()
+{
+    // The Western code page, whatever the locale of the machine that runs the tests.
+    qputenv("LC_ALL", "C");
+}
 
 // Table rows stay one case per line.
 // clang-format off
@@ -133,7 +186,7 @@ void HandoffTest::scriptNameAndPlace_data()
     QTest::newRow("space becomes underscore in the name only") << "my clips/My Clip.avi" << same << "{dir}/my clips/My_Clip.avs" << "my clips/My_Clip.avs";
     QTest::newRow("four-letter extension") << "clips/holiday.mpeg" << same << "{dir}/clips/holiday..avs" << "clips/holiday..avs";
     QTest::newRow("short name") << "clips/a.ts" << same << "{dir}/clips/.avs" << "clips/.avs";
-    QTest::newRow("non-ASCII") << QStringLiteral("clips/Jörg €.avi") << same << QStringLiteral("{dir}/clips/Jörg_€.avs") << QStringLiteral("clips/Jörg_€.avs");
+    QTest::newRow("non-ASCII") << QStringLiteral("clips/Jörg é.avi") << same << QStringLiteral("{dir}/clips/Jörg_é.avs") << QStringLiteral("clips/Jörg_é.avs");
     QTest::newRow("long name") << "clips/" + QString(200, u'v') + ".avi" << same << "{dir}/clips/" + QString(200, u'v') + ".avs" << "clips/" + QString(200, u'v') + ".avs";
     QTest::newRow("POSIX only, the Wine prefix holds drive C: target C:\\ through the prefix") << "clips/holiday.avi" << "C:\\" << "C:\\holiday.avs" << "wine/drive_c/holiday.avs";
     QTest::newRow("POSIX only, the Wine prefix holds drive C: target without separator is joined") << "clips/holiday.avi" << "C:\\out" << "C:\\outholiday.avs" << "wine/drive_c/outholiday.avs";
@@ -165,42 +218,84 @@ void HandoffTest::scriptNameAndPlace()
     QCOMPARE(run.form().ScriptPath, expand(scriptPath));
     const QByteArray bytes = fileBytes(run.path(nativeScript));
     QVERIFY2(!bytes.isEmpty(), qPrintable(nativeScript));
-    // The video path inside keeps its spaces and letters.
-    QStringEncoder systemEncoding(QStringEncoder::System);
-    const QByteArray videoBytes = systemEncoding.encode(windowsReadsAs(videoPath));
-    QVERIFY(bytes.contains(videoBytes));
+    // The video path inside keeps its spaces and letters (here all in Latin-1, which the Western
+    // code page keeps byte by byte).
+    QVERIFY(QString::fromLatin1(bytes).contains(windowsReadsAs(videoPath)));
     QCOMPARE(run.desktop().starts.size(), 1);
     QCOMPARE(run.desktop().starts.constFirst().argument, run.form().ScriptPath);
 }
 
 // Table rows stay one case per line.
 // clang-format off
-void HandoffTest::scriptBytesAreEightBit_data()
+void HandoffTest::scriptIsInTheCodePageOfTheLocale_data()
 {
+    QTest::addColumn<QString>("locale"); // LC_ALL; none of these but C is installed here
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("nameBytes");
+    QTest::addColumn<QByteArray>("nameBytes"); // empty: refused
 
-    QTest::newRow("Latin-1 letters as single bytes") << QStringLiteral("Jörg.avi") << QByteArray("J\xf6rg.avi");
-    QTest::newRow("POSIX only, no 8-bit page under Wine holds it: beyond Latin-1, UTF-8") << QStringLiteral("€.avi") << QByteArray("\xe2\x82\xac.avi");
-    QTest::newRow("Windows only, the ANSI code page, Western 1252: euro sign") << QStringLiteral("€.avi") << QByteArray("\x80.avi");
+    QTest::newRow("Western: e acute") << "C" << QStringLiteral("Été.avi") << QByteArray("\xc9t\xe9.avi");
+    QTest::newRow("Western: right single quote and dash") << "C" << QStringLiteral("don’t – go.avi") << QByteArray("don\x92t \x96 go.avi");
+    QTest::newRow("Western: euro sign") << "C" << QStringLiteral("€.avi") << QByteArray("\x80.avi");
+    QTest::newRow("Western: S caron and OE") << "C" << QStringLiteral("Škoda Œuvre.avi") << QByteArray("\x8akoda \x8cuvre.avi");
+    QTest::newRow("Western: L stroke refused") << "C" << QStringLiteral("Łódź.avi") << QByteArray();
+    QTest::newRow("Western: Cyrillic refused") << "C" << QStringLiteral("Дача.avi") << QByteArray();
+    QTest::newRow("Western: beyond 16 bits refused") << "C" << QStringLiteral("🎬.avi") << QByteArray();
+    QTest::newRow("POSIX only, the code page follows LC_ALL here: German locale, not installed here: Western") << "de_DE.UTF-8" << QStringLiteral("Jörg.avi") << QByteArray("J\xf6rg.avi");
+    QTest::newRow("POSIX only, the code page follows LC_ALL here: Polish locale: L stroke in 1250") << "pl_PL.UTF-8" << QStringLiteral("Łódź.avi") << QByteArray("\xa3\xf3" "d\x9f.avi");
+    QTest::newRow("POSIX only, the code page follows LC_ALL here: Russian locale: Cyrillic in 1251") << "ru_RU.UTF-8" << QStringLiteral("Дача.avi") << QByteArray("\xc4\xe0\xf7\xe0.avi");
+    QTest::newRow("POSIX only, the code page follows LC_ALL here: Georgian locale, no 8-bit page: UTF-8") << "ka_GE.UTF-8" << QStringLiteral("ფილმი.avi") << QByteArray("\xe1\x83\xa4\xe1\x83\x98\xe1\x83\x9a\xe1\x83\x9b\xe1\x83\x98.avi");
 }
 // clang-format on
 
-void HandoffTest::scriptBytesAreEightBit()
+void HandoffTest::scriptIsInTheCodePageOfTheLocale()
 {
+    QFETCH(QString, locale);
     QFETCH(QString, name);
     QFETCH(QByteArray, nameBytes);
     SKIP_ROW_ON_OTHER_SYSTEMS();
+    if (onWindows() && ansiText(QString()).codePage != 1252)
+        QSKIP("This Windows' ANSI code page is not the Western one");
 
+    qputenv("LC_ALL", locale.toLatin1());
     HandoffApp run;
     const QString video = run.path(QStringLiteral("clips/") + name);
     createFile(video);
     run.handOff(video);
 
+    if (nameBytes.isEmpty()) {
+        const QString refused = name.left(name.front().isHighSurrogate() ? 2 : 1);
+        QCOMPARE(shownMessages(run.desktop()),
+                 (Messages{{"Note!", "The character \"" + refused
+                                         + "\" cannot be written into the AVS-Script: AviSynth "
+                                           "reads the script in code page 1252, which does not "
+                                           "hold this character. It is not created!"}}));
+        QVERIFY(!QFile::exists(run.path(QStringLiteral("clips/") + name.chopped(4) + ".avs")));
+        QCOMPARE(run.form().ScriptPath, QString());
+        QVERIFY(run.desktop().starts.isEmpty());
+        return;
+    }
     const QByteArray expected = "DirectShowSource(\""
                                 + windowsReadsAs(run.path(QStringLiteral("clips/"))).toLatin1()
                                 + nameBytes + "\", fps=25)\r\n";
     QCOMPARE(fileBytes(run.form().ScriptPath), expected);
+    QCOMPARE(run.desktop().messages.size(), 0);
+}
+
+void HandoffTest::refusedCharacterNoteInGerman()
+{
+    if (onWindows() && ansiText(QString()).codePage != 1252)
+        QSKIP("This Windows' ANSI code page is not the Western one");
+    HandoffSettings settings;
+    settings.language = QStringLiteral("deu");
+    HandoffApp run(settings);
+    const QString video = run.path(QStringLiteral("clips/Łódź.avi"));
+    createFile(video);
+    run.handOff(video);
+    QCOMPARE(shownMessages(run.desktop()),
+             (Messages{{"Hinweis!", QStringLiteral("Das Zeichen \"Ł\" kann nicht in das AVS-Script "
+                                                   "geschrieben werden: AviSynth liest das Script "
+                                                   "in der Codepage 1252, die dieses Zeichen "
+                                                   "nicht enthält. Es wird nicht erzeugt!")}}));
 }
 
 // Table rows stay one case per line.
@@ -270,6 +365,14 @@ void HandoffTest::stopsBeforeWritingAnything_data()
     QTest::newRow("POSIX only, Windows names cannot hold a double quote: double quote in the video path") << "{vd}" << "{dir}/clips/say \"hi\".avi" << "eng" << Messages{{"Note!", "The video file's path contains a double quote (\") and cannot be written into an AVS script!"}};
     QTest::newRow("POSIX only, Windows names cannot hold a double quote: double quote, German") << "{vd}" << "{dir}/clips/say \"hi\".avi" << "deu" << Messages{{"Hinweis!", QStringLiteral("Der Pfad der Video-Datei enthält ein Anführungszeichen (\") und kann nicht in ein AVS-Script geschrieben werden!")}};
     QTest::newRow("POSIX only, Windows names cannot hold a double quote: double quote, no language: silent") << "{vd}" << "{dir}/clips/say \"hi\".avi" << "" << Messages{};
+    const QStringList controlEnglish{"Note!", "The video file's path contains a control character (such as a line break) and cannot be written into an AVS script!"};
+    QTest::newRow("POSIX only, Windows names cannot hold a control character: line feed in the video path") << "{vd}" << "{dir}/clips/a\nb.avi" << "eng" << Messages{controlEnglish};
+    QTest::newRow("POSIX only, Windows names cannot hold a control character: line feed, German") << "{vd}" << "{dir}/clips/a\nb.avi" << "deu" << Messages{{"Hinweis!", QStringLiteral("Der Pfad der Video-Datei enthält ein Steuerzeichen (etwa einen Zeilenumbruch) und kann nicht in ein AVS-Script geschrieben werden!")}};
+    QTest::newRow("POSIX only, Windows names cannot hold a control character: line feed, no language: silent") << "{vd}" << "{dir}/clips/a\nb.avi" << "" << Messages{};
+    QTest::newRow("POSIX only, Windows names cannot hold a control character: carriage return") << "{vd}" << "{dir}/clips/a\rb.avi" << "eng" << Messages{controlEnglish};
+    QTest::newRow("POSIX only, Windows names cannot hold a control character: tab") << "{vd}" << "{dir}/clips/a\tb.avi" << "eng" << Messages{controlEnglish};
+    QTest::newRow("POSIX only, Windows names cannot hold a control character: another control character") << "{vd}" << "{dir}/clips/a\x01" "b.avi" << "eng" << Messages{controlEnglish};
+    QTest::newRow("POSIX only, Windows names cannot hold a control character: in a directory's name") << "{vd}" << "{dir}/clips\n/holiday.avi" << "eng" << Messages{controlEnglish};
 }
 // clang-format on
 
@@ -288,7 +391,9 @@ void HandoffTest::stopsBeforeWritingAnything()
             .replace("{vd}", run.virtualDub)
             .replace("{video}", run.video);
     };
-    if (video.contains(u'"'))
+    // The odd names are real files, so that only their names stop the hand-off.
+    static const QRegularExpression oddName(QStringLiteral("[\"\\x01-\\x1f]"));
+    if (video.contains(oddName))
         createFile(expand(video));
     const QStringList clips = QDir(run.path(QStringLiteral("clips"))).entryList(QDir::Files);
     run.form().Memo1.replaceLine(SettingsLine::VirtualDubPath, expand(virtualDub));
@@ -368,7 +473,6 @@ void HandoffTest::scriptThatCannotBeCreated_data()
     QTest::newRow("missing directory") << "{dir}/missing/" << "true" << "{dir}/missing/My_Clip.avs";
     QTest::newRow("missing directory, note not shown") << "{dir}/missing/" << "false" << "{dir}/missing/My_Clip.avs";
     QTest::newRow("directory below a regular file") << "{dir}/clips/My Clip.avi/" << "true" << "{dir}/clips/My Clip.avi/My_Clip.avs";
-    QTest::newRow("a directory where the script goes") << "same as video" << "true" << "{dir}/clips/My_Clip.avs";
     QTest::newRow("drive the prefix does not have") << "Q:\\" << "true" << "Q:\\My_Clip.avs";
 }
 // clang-format on
@@ -385,7 +489,6 @@ void HandoffTest::scriptThatCannotBeCreated()
     };
     const QString video = run.path(QStringLiteral("clips/My Clip.avi"));
     createFile(video);
-    QVERIFY(QDir().mkpath(run.path(QStringLiteral("clips/My_Clip.avs"))));
     run.form().Memo1.replaceLine(SettingsLine::ScriptTarget, expand(target));
     run.form().Memo1.replaceLine(SettingsLine::ScriptForward, forward);
     run.handOff(video);
@@ -406,10 +509,11 @@ void HandoffTest::scriptThatCannotBeCreated()
 void HandoffTest::failedStartNamesTheProgramAndKeepsTheScript()
 {
     HandoffApp run;
-    run.desktop().startSucceeds = false;
+    run.desktop().startFailure = QStringLiteral("The program does not exist.");
     run.handOff(run.video);
 
-    QCOMPARE(run.desktop().errors, QStringList{"Cannot start \"" + run.virtualDub + "\"."});
+    QCOMPARE(run.desktop().errors,
+             QStringList{"Cannot start \"" + run.virtualDub + "\". The program does not exist."});
     QVERIFY(QFile::exists(run.path(QStringLiteral("clips/holiday.avs"))));
     QVERIFY(run.desktop().messages.isEmpty());
 }
@@ -451,8 +555,8 @@ void HandoffTest::chosenScriptIsNeverReplacedByItsOwnScript_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<Messages>("messages");
     QTest::newRow("English") << "eng" << Messages{{"Note!", "The AVS-Script would have the same name as the chosen file and would overwrite it. It is not created!"}};
-    QTest::newRow("German") << "deu" << Messages{{"Hinweis!", "Das AVS-Script hätte denselben Namen wie die gewählte Datei und würde sie überschreiben. Es wird nicht erzeugt!"}};
-    QTest::newRow("no language: silent") << "" << Messages{};
+    QTest::newRow("POSIX only, Wine reads the Windows form by Windows' rules: German") << "deu" << Messages{{"Hinweis!", "Das AVS-Script hätte denselben Namen wie die gewählte Datei und würde sie überschreiben. Es wird nicht erzeugt!"}};
+    QTest::newRow("POSIX only, Wine reads the Windows form by Windows' rules: no language: silent") << "" << Messages{};
 }
 // clang-format on
 
@@ -543,6 +647,290 @@ void HandoffTest::closeRemovesOnlyTheLastScript()
     run.form().close();
     QVERIFY(QFile::exists(first));
     QVERIFY(!QFile::exists(run.path(QStringLiteral("clips/other.avs"))));
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void HandoffTest::onlyItsOwnScriptIsReplaced_data()
+{
+    QTest::addColumn<QString>("place");    // at clips/holiday.avs, see makePlace()
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("note");     // {script} the script's path; empty: replaced
+
+    const QString link = QStringLiteral("The AVS-Script's place is taken by a symbolic link or by something other than a plain file:\n\r\n\r{script}\n\r\n\rIt is not overwritten. The script is not created!");
+    const QString own = QStringLiteral("A file with the AVS-Script's name exists that Scriptlotse did not write:\n\r\n\r{script}\n\r\n\rIt is not overwritten. The script is not created!");
+    QTest::newRow("POSIX only, pipes, devices and symbolic links: link to the user's notes") << "link:../home/notes.txt" << "eng" << link;
+    QTest::newRow("POSIX only, pipes, devices and symbolic links: link to a script of ours elsewhere") << "link:../home/ours.avs" << "eng" << link;
+    QTest::newRow("POSIX only, pipes, devices and symbolic links: link to a directory") << "link:../home" << "eng" << link;
+    QTest::newRow("POSIX only, pipes, devices and symbolic links: dangling link") << "link:../home/gone.txt" << "eng" << link;
+    QTest::newRow("POSIX only, pipes, devices and symbolic links: link to a device") << "link:../home/null" << "eng" << link;
+    QTest::newRow("POSIX only, pipes, devices and symbolic links: a device") << "device" << "eng" << link;
+    QTest::newRow("a directory") << "dir" << "eng" << link;
+    QTest::newRow("POSIX only, pipes, devices and symbolic links: a pipe: no wait") << "fifo" << "eng" << link;
+    QTest::newRow("POSIX only, pipes, devices and symbolic links: link, German") << "link:../home/notes.txt" << "deu" << QStringLiteral("An der Stelle des AVS-Scripts liegt ein symbolischer Link oder etwas anderes als eine gewöhnliche Datei:\n\r\n\r{script}\n\r\n\rEs wird nicht überschrieben. Das Script wird nicht erzeugt!");
+    QTest::newRow("POSIX only, pipes, devices and symbolic links: link, no language: silent") << "link:../home/notes.txt" << "" << "-";
+    QTest::newRow("the user's own script") << "file:DirectShowSource(\"holiday.avi\")\r\nTrim(0, 100)\r\n" << "eng" << own;
+    QTest::newRow("the user's script of another form") << "file:AviSource(\"holiday.avi\")\r\n" << "eng" << own;
+    QTest::newRow("an empty file") << "file:" << "eng" << own;
+    QTest::newRow("own, German") << "file:Version()\r\n" << "deu" << QStringLiteral("Es gibt schon eine Datei mit dem Namen des AVS-Scripts, die Scriptlotse nicht geschrieben hat:\n\r\n\r{script}\n\r\n\rSie wird nicht überschrieben. Das Script wird nicht erzeugt!");
+    QTest::newRow("own, no language: silent") << "file:Version()\r\n" << "" << "-";
+    QTest::newRow("a script of ours from an earlier run: replaced") << "file:DirectShowSource(\"Z:\\old\\holiday.avi\", fps=30)\r\n" << "eng" << "";
+}
+// clang-format on
+
+void HandoffTest::onlyItsOwnScriptIsReplaced()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, language);
+    QFETCH(QString, note);
+    SKIP_ROW_ON_OTHER_SYSTEMS();
+
+    HandoffSettings settings;
+    settings.language = language;
+    HandoffApp run(settings);
+    createFile(run.path(QStringLiteral("home/notes.txt")), "my notes\n");
+    createFile(run.path(QStringLiteral("home/ours.avs")), "DirectShowSource(\"a.avi\")\r\n");
+    if (place.contains(QLatin1String("null")))
+        makePlace(QStringLiteral("device"), run.path(QStringLiteral("home/null")));
+    const QString script = run.path(QStringLiteral("clips/holiday.avs"));
+    makePlace(place, script);
+    const QStringList before{placeState(script), placeState(run.path("home/notes.txt")),
+                             placeState(run.path("home/ours.avs")),
+                             placeState(run.path("home/null")),
+                             placeState(run.path("home/gone.txt"))};
+    run.handOff(run.video);
+
+    if (note.isEmpty()) {
+        QVERIFY(run.desktop().messages.isEmpty());
+        QCOMPARE(run.form().ScriptPath, script);
+        QCOMPARE(
+            fileBytes(script),
+            ("DirectShowSource(\"" + windowsReadsAs(run.video) + "\", fps=25)\r\n").toLatin1());
+        QCOMPARE(run.desktop().starts.size(), 1);
+        return;
+    }
+    const Messages shown = note == QLatin1String("-")
+                               ? Messages{}
+                               : Messages{{language == QLatin1String("deu") ? "Hinweis!" : "Note!",
+                                           QString(note).replace("{script}", script)}};
+    QCOMPARE(shownMessages(run.desktop()), shown);
+    QVERIFY(run.desktop().starts.isEmpty());
+    QVERIFY(run.desktop().errors.isEmpty());
+    QCOMPARE(run.form().ScriptPath, QString());
+    // Neither the next choice nor the exit takes it for the script.
+    run.open(std::nullopt);
+    run.form().close();
+    const QStringList after{placeState(script), placeState(run.path("home/notes.txt")),
+                            placeState(run.path("home/ours.avs")),
+                            placeState(run.path("home/null")),
+                            placeState(run.path("home/gone.txt"))};
+    QCOMPARE(after, before);
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void HandoffTest::removesOnlyTheScriptAsItWrote_data()
+{
+    QTest::addColumn<QString>("change"); // made to clips/holiday.avs after the hand-off, see makePlace()
+    QTest::addColumn<bool>("byExit");    // removed at the exit, else at the next choice
+    QTest::addColumn<bool>("removed");
+
+    QTest::newRow("as written: next choice") << "" << false << true;
+    QTest::newRow("as written: exit") << "" << true << true;
+    QTest::newRow("edited: next choice") << "file:DirectShowSource(\"a.avi\")\r\nTrim(0, 100)\r\n" << false << false;
+    QTest::newRow("edited: exit") << "file:DirectShowSource(\"a.avi\")\r\nTrim(0, 100)\r\n" << true << false;
+    QTest::newRow("rate changed, still our form: kept") << "file:DirectShowSource(\"a.avi\", fps=30)\r\n" << true << false;
+    QTest::newRow("POSIX only, pipes and symbolic links: replaced by a link to a copy") << "link:copy.avs" << false << false;
+    QTest::newRow("replaced by a directory") << "dir" << true << false;
+    QTest::newRow("POSIX only, pipes and symbolic links: replaced by a pipe") << "fifo" << false << false;
+}
+// clang-format on
+
+void HandoffTest::removesOnlyTheScriptAsItWrote()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, byExit);
+    QFETCH(bool, removed);
+    SKIP_ROW_ON_OTHER_SYSTEMS();
+
+    HandoffApp run;
+    run.handOff(run.video);
+    const QString script = run.form().ScriptPath;
+    const QString copy = run.path(QStringLiteral("clips/copy.avs"));
+    createFile(copy, fileBytes(script));
+    if (!change.isEmpty()) {
+        QVERIFY(QFile::remove(script));
+        makePlace(change, script);
+    }
+    const QString before = placeState(script);
+
+    if (byExit)
+        run.form().close();
+    else
+        run.open(std::nullopt);
+
+    QCOMPARE(placeState(script), removed ? QStringLiteral("nothing") : before);
+    QCOMPARE(fileBytes(copy).isEmpty(), false);
+}
+
+void HandoffTest::failedWriteLeavesNothingToRemove()
+{
+    // The script of an earlier run, exactly as this hand-off would write it, cannot be replaced:
+    // the error box says so, and neither the next choice nor the exit removes it.
+    HandoffApp run;
+    const QString script = run.path(QStringLiteral("clips/holiday.avs"));
+    const QByteArray earlier =
+        "DirectShowSource(\"" + windowsReadsAs(run.video).toLatin1() + "\", fps=25)\r\n";
+    createFile(script, earlier);
+    {
+        const FileSizeLimit full(8);
+        if (!full.isValid())
+            QSKIP("This system cannot limit the size of the files a process writes");
+        run.handOff(run.video);
+    }
+    QCOMPARE(run.desktop().errors.size(), 1);
+    QVERIFY(
+        run.desktop().errors.constFirst().startsWith("Cannot create file \"" + script + "\". "));
+    QCOMPARE(run.form().ScriptPath, script);
+
+    run.open(std::nullopt);
+    run.form().close();
+    QCOMPARE(fileBytes(script), earlier);
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void HandoffTest::drivePathsAsWineReadsThem_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("written"); // under the test's directory
+
+    QTest::newRow("Wine's letter case") << R"(C:\users\Public\)" << "wine/drive_c/users/Public/holiday.avs";
+    QTest::newRow("another letter case") << R"(C:\Users\Public\)" << "wine/drive_c/users/Public/holiday.avs";
+    QTest::newRow("forward slashes, all capitals") << "c:/USERS/PUBLIC/" << "wine/drive_c/users/Public/holiday.avs";
+    QTest::newRow("dot and dot-dot inside the drive") << R"(C:\Users\.\Public\..\Public\)" << "wine/drive_c/users/Public/holiday.avs";
+    QTest::newRow("dot-dot never leaves the drive") << R"(C:\..\..\tmp\x\)" << "wine/drive_c/tmp/x/holiday.avs";
+    QTest::newRow("a missing folder is created as given, below the existing ones") << R"(C:\USERS\New\)" << "";
+}
+// clang-format on
+
+void HandoffTest::drivePathsAsWineReadsThem()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, written);
+    if (onWindows())
+        QSKIP("Drive paths are Windows' own paths there");
+
+    HandoffApp run;
+    QVERIFY(QDir().mkpath(run.path(QStringLiteral("wine/drive_c/users/Public"))));
+    QVERIFY(QDir().mkpath(run.path(QStringLiteral("wine/drive_c/tmp/x"))));
+    // Where the path would lead if ".." went up through the drive's link.
+    QVERIFY(QDir().mkpath(run.path(QStringLiteral("tmp/x"))));
+    // VirtualDub named in another letter case than the prefix's folders.
+    createFile(run.path(QStringLiteral("wine/drive_c/program files/virtualdub/virtualdub.exe")),
+               "MZ");
+    const QString virtualDub = QStringLiteral(R"(C:\Program Files\VirtualDub\VirtualDub.exe)");
+    run.form().Memo1.replaceLine(SettingsLine::VirtualDubPath, virtualDub);
+    run.form().Memo1.replaceLine(SettingsLine::ScriptTarget, target);
+    run.handOff(run.video);
+
+    QCOMPARE(shownMessages(run.desktop()), Messages{});
+    QCOMPARE(run.form().ScriptPath, target + "holiday.avs");
+    if (written.isEmpty()) {
+        // Not found in any case: the write fails as Wine's would.
+        QCOMPARE(run.desktop().errors.size(), 1);
+        QVERIFY(run.desktop().starts.isEmpty());
+        return;
+    }
+    QVERIFY(run.desktop().errors.isEmpty());
+    QVERIFY(QFile::exists(run.path(written)));
+    QVERIFY(!QFile::exists(run.path(QStringLiteral("tmp/x/holiday.avs"))));
+    QCOMPARE(run.desktop().starts.size(), 1);
+    QCOMPARE(run.desktop().starts.constFirst().program, virtualDub);
+    QCOMPARE(run.desktop().starts.constFirst().argument, target + "holiday.avs");
+
+    // The exit removes it through the same path.
+    run.form().close();
+    QVERIFY(!QFile::exists(run.path(written)));
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void HandoffTest::scriptPathsWindowsReadsOtherwise_data()
+{
+    QTest::addColumn<QString>("video");   // under the test's directory
+    QTest::addColumn<QString>("target");  // {dir} the test's directory, which is the start directory
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("written"); // where the script lands; empty: refused
+
+    const QString same = QStringLiteral("same as video");
+    QTest::newRow("POSIX only, Wine reads the Windows form by Windows' rules: relative with a backslash") << "clips/holiday.avi" << R"(scripts\)" << "eng" << "";
+    QTest::newRow("POSIX only, Wine reads the Windows form by Windows' rules: native with dot-dot") << "clips/holiday.avi" << "{dir}/clips/../out/" << "eng" << "";
+    QTest::newRow("POSIX only, Wine reads the Windows form by Windows' rules: relative with dot-dot") << "clips/holiday.avi" << "clips/../out/" << "eng" << "";
+    QTest::newRow("POSIX only, Wine reads the Windows form by Windows' rules: a drive without a separator") << "clips/holiday.avi" << "C:" << "eng" << "";
+    QTest::newRow("POSIX only, Wine reads the Windows form by Windows' rules: a backslash in the video's directory") << R"(cl\ips/holiday.avi)" << same << "eng" << "";
+    QTest::newRow("POSIX only, Wine reads the Windows form by Windows' rules: German") << "clips/holiday.avi" << R"(scripts\)" << "deu" << "";
+    QTest::newRow("POSIX only, Wine reads the Windows form by Windows' rules: no language: silent") << "clips/holiday.avi" << R"(scripts\)" << "" << "";
+    QTest::newRow("relative with slashes: the start directory's") << "clips/holiday.avi" << "out/" << "eng" << "out/holiday.avs";
+    QTest::newRow("empty: the start directory") << "clips/holiday.avi" << "" << "eng" << "holiday.avs";
+}
+// clang-format on
+
+void HandoffTest::scriptPathsWindowsReadsOtherwise()
+{
+    QFETCH(QString, video);
+    QFETCH(QString, target);
+    QFETCH(QString, language);
+    QFETCH(QString, written);
+    SKIP_ROW_ON_OTHER_SYSTEMS();
+
+    HandoffSettings settings;
+    settings.language = language;
+    HandoffApp run(settings);
+    const QString dir = run.app.dir.path();
+    QVERIFY(QDir().mkpath(run.path(QStringLiteral("out"))));
+    QVERIFY(QDir().mkpath(run.path(QStringLiteral("clips/out"))));
+    createFile(run.path(video));
+    const QStringList before = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    target.replace("{dir}", dir);
+    run.form().Memo1.replaceLine(SettingsLine::ScriptTarget, target);
+    run.handOff(run.path(video));
+
+    if (!written.isEmpty()) {
+        QVERIFY(run.desktop().messages.isEmpty());
+        QCOMPARE(run.form().ScriptPath, written);
+        QVERIFY(QFile::exists(run.path(written)));
+        QCOMPARE(run.desktop().starts.constFirst().argument, written);
+        QCOMPARE(run.desktop().starts.constFirst().workingDirectory, run.form().StartDir);
+        return;
+    }
+    const QString scriptPath =
+        (target == QLatin1String("same as video") ? run.path(video).chopped(4)
+                                                  : target + QStringLiteral("holiday"))
+        + QStringLiteral(".avs");
+    const QStringList english{"Note!", "Windows programs would read the AVS-Script's path as "
+                                       "another file:\n\r\n\r"
+                                           + scriptPath
+                                           + "\n\r\n\rPlease give a drive path (such as C:\\) "
+                                             "or a path without \"..\" and without backslashes "
+                                             "as the target directory. It is not created!"};
+    const QStringList german{"Hinweis!",
+                             QStringLiteral("Windows-Programme würden den Pfad des AVS-Scripts als "
+                                            "eine andere Datei lesen:\n\r\n\r")
+                                 + scriptPath
+                                 + QStringLiteral("\n\r\n\rBitte als Zielverzeichnis einen "
+                                                  "Laufwerkspfad (etwa C:\\) oder einen Pfad ohne "
+                                                  "\"..\" und ohne Backslash angeben. Es wird "
+                                                  "nicht erzeugt!")};
+    const Messages shown = language == QLatin1String("eng")   ? Messages{english}
+                           : language == QLatin1String("deu") ? Messages{german}
+                                                              : Messages{};
+    QCOMPARE(shownMessages(run.desktop()), shown);
+    QVERIFY(run.desktop().starts.isEmpty());
+    QCOMPARE(run.form().ScriptPath, QString());
+    QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QVERIFY(QDir(run.path(QStringLiteral("out"))).isEmpty());
+    QVERIFY(QDir(run.path(QStringLiteral("clips/out"))).isEmpty());
 }
 
 QTEST_MAIN(HandoffTest)

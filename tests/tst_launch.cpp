@@ -46,8 +46,8 @@ Record readRecord(const QString &path)
 class RealStartPlatform : public RecordingPlatform
 {
 public:
-    bool startProgram(const QString &program, const QString &argument,
-                      const QString &workingDirectory) override
+    QString startProgram(const QString &program, const QString &argument,
+                         const QString &workingDirectory) override
     {
         RecordingPlatform::startProgram(program, argument, workingDirectory);
         return QtPlatform::startProgram(program, argument, workingDirectory);
@@ -68,8 +68,11 @@ private slots:
     void windowsForm();
     void nativeForm_data();
     void nativeForm();
+    void windowsReadsTheSameFile_data();
+    void windowsReadsTheSameFile();
     void systemDirectoryIsThePrefixSystem32();
     void systemDirectoryIsWindowsOwn();
+    void systemDirectoryInAnyLetterCase();
     void startsForReal_data();
     void startsForReal();
     void failedStartsAreReported_data();
@@ -89,6 +92,10 @@ void LaunchTest::initTestCase()
     QVERIFY(m_dir.isValid());
     m_prefix = m_dir.filePath(QStringLiteral("wine prefix"));
     useWinePrefix(m_prefix);
+    for (const char *folder : {"drive_c/users/Public", "drive_c/Both", "drive_c/both"})
+        QVERIFY(QDir().mkpath(m_prefix + QStringLiteral("/") + QLatin1String(folder)));
+    QVERIFY(
+        QFile::link(QStringLiteral("users/Public"), m_prefix + QStringLiteral("/drive_c/link")));
     m_bin = m_dir.filePath(QStringLiteral("bin"));
     QVERIFY(QDir().mkpath(m_bin));
     m_path = qgetenv("PATH");
@@ -157,8 +164,51 @@ void LaunchTest::nativeForm_data()
     QTest::newRow("native stays") << "/home/jo/a.avs" << "/home/jo/a.avs";
     QTest::newRow("relative stays") << "a.avs" << "a.avs";
     QTest::newRow("no drive without separator") << "C:a.avs" << "C:a.avs";
+    QTest::newRow("POSIX only, drives are the Wine prefix's dosdevices: Windows' letter case") << R"(C:\Windows\System32\AviSynth.dll)" << "{prefix}/dosdevices/c:/windows/system32/AviSynth.dll";
+    QTest::newRow("POSIX only, drives are the Wine prefix's dosdevices: capitals, forward slashes") << "c:/USERS/PUBLIC/a.avs" << "{prefix}/dosdevices/c:/users/Public/a.avs";
+    QTest::newRow("POSIX only, drives are the Wine prefix's dosdevices: both letter cases there: the exact one") << R"(C:\Both\a.avs)" << "{prefix}/dosdevices/c:/Both/a.avs";
+    QTest::newRow("POSIX only, drives are the Wine prefix's dosdevices: both letter cases there: the other exact one") << R"(C:\both\a.avs)" << "{prefix}/dosdevices/c:/both/a.avs";
+    QTest::newRow("POSIX only, drives are the Wine prefix's dosdevices: a missing folder and what follows as given") << R"(C:\Users\Gone\Public)" << "{prefix}/dosdevices/c:/users/Gone/Public";
+    QTest::newRow("POSIX only, drives are the Wine prefix's dosdevices: dot-dot takes back a name") << R"(C:\users\jo\..\Public\a.avs)" << "{prefix}/dosdevices/c:/users/Public/a.avs";
+    QTest::newRow("POSIX only, drives are the Wine prefix's dosdevices: dot-dot stops at the root") << R"(C:\..\..\tmp\x\a.avs)" << "{prefix}/dosdevices/c:/tmp/x/a.avs";
+    QTest::newRow("POSIX only, drives are the Wine prefix's dosdevices: dot and doubled separators drop out") << R"(C:\.\users\\Public\.\a.avs)" << "{prefix}/dosdevices/c:/users/Public/a.avs";
+    QTest::newRow("POSIX only, drives are the Wine prefix's dosdevices: through a link by name, not up from its target") << R"(C:\link\..\a.avs)" << "{prefix}/dosdevices/c:/a.avs";
+    QTest::newRow("POSIX only, drives are the Wine prefix's dosdevices: trailing separator kept") << R"(C:\USERS\)" << "{prefix}/dosdevices/c:/users/";
+    QTest::newRow("native path with dot-dot stays") << "/home/jo/../a.avs" << "/home/jo/../a.avs";
+    QTest::newRow("POSIX only, drives are the Wine prefix's dosdevices: a line end is part of a name") << "C:\\users\\a\nb.avs\n" << "{prefix}/dosdevices/c:/users/a\nb.avs\n";
 }
 // clang-format on
+
+// Table rows stay one case per line.
+// clang-format off
+void LaunchTest::windowsReadsTheSameFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("same");
+
+    QTest::newRow("native absolute") << "/home/jo/clips/a.avs" << true;
+    QTest::newRow("native with spaces and dots in names") << "/home/jo/my clips/a..avs" << true;
+    QTest::newRow("native with a dot") << "/home/jo/./a.avs" << true;
+    QTest::newRow("relative") << "a.avs" << true;
+    QTest::newRow("relative below") << "scripts/a.avs" << true;
+    QTest::newRow("drive path") << R"(C:\scripts\a.avs)" << true;
+    QTest::newRow("drive path with dot-dot: read the same way") << R"(C:\..\a.avs)" << true;
+    QTest::newRow("drive path, forward slashes") << "d:/a.avs" << true;
+    QTest::newRow("POSIX only, Wine reads the Windows form by Windows' rules: native with dot-dot") << "/home/jo/clips/../a.avs" << false;
+    QTest::newRow("POSIX only, Wine reads the Windows form by Windows' rules: relative with dot-dot") << "../a.avs" << false;
+    QTest::newRow("POSIX only, Wine reads the Windows form by Windows' rules: relative with a backslash") << R"(scripts\a.avs)" << false;
+    QTest::newRow("POSIX only, Wine reads the Windows form by Windows' rules: native with a backslash in a name") << R"(/home/jo/a\b.avs)" << false;
+    QTest::newRow("POSIX only, Wine reads the Windows form by Windows' rules: a drive without separator") << "C:a.avs" << false;
+}
+// clang-format on
+
+void LaunchTest::windowsReadsTheSameFile()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, same);
+    SKIP_ROW_ON_OTHER_SYSTEMS();
+    QCOMPARE(windowsReadsSameFile(path), same);
+}
 
 void LaunchTest::nativeForm()
 {
@@ -202,6 +252,28 @@ void LaunchTest::systemDirectoryIsWindowsOwn()
     QVERIFY(QFile::remove(library));
     QVERIFY(found);
     QVERIFY(!hasAviSynthLibrary(system));
+}
+
+void LaunchTest::systemDirectoryInAnyLetterCase()
+{
+    if (onWindows())
+        QSKIP("Windows' own file functions find names in any letter case");
+    // A prefix whose folders are named as on Windows itself, as older Wine versions and copied
+    // prefixes have them; AviSynth's 32-bit library of a 64-bit prefix in SysWOW64.
+    const QString prefix = m_dir.filePath(QStringLiteral("prefix in Windows' case"));
+    QVERIFY(QDir().mkpath(prefix + QStringLiteral("/drive_c/Windows/System32")));
+    QVERIFY(QDir().mkpath(prefix + QStringLiteral("/drive_c/Windows/SysWOW64")));
+    const QByteArray previous = qgetenv("WINEPREFIX");
+    qputenv("WINEPREFIX", QFile::encodeName(prefix));
+    const QString system = QtPlatform().systemDirectory();
+    const bool foundBefore = hasAviSynthLibrary(system);
+    createFile(prefix + QStringLiteral("/drive_c/Windows/SysWOW64/AviSynth.dll"), "MZ");
+    const bool foundAfter = hasAviSynthLibrary(system);
+    qputenv("WINEPREFIX", previous);
+
+    QCOMPARE(system, prefix + QStringLiteral("/drive_c/Windows/System32"));
+    QVERIFY(!foundBefore);
+    QVERIFY(foundAfter);
 }
 
 // Table rows stay one case per line.
@@ -258,9 +330,9 @@ void LaunchTest::startsForReal()
         argument = expand(argument);
 
     scriptPath = expand(scriptPath);
-    const bool started = QtPlatform().startProgram(program, scriptPath, startDir);
+    const QString failure = QtPlatform().startProgram(program, scriptPath, startDir);
     QDir::setCurrent(previous);
-    QVERIFY(started);
+    QCOMPARE(failure, QString());
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
     const Record seen = readRecord(record);
     QCOMPARE(seen.workingDirectory, startDir);
@@ -281,11 +353,13 @@ void LaunchTest::failedStartsAreReported_data()
     QTest::addColumn<QString>("program"); // {dir} a fresh directory
     QTest::addColumn<bool>("wineOnPath");
     QTest::addColumn<QString>("workingDirectory");
+    QTest::addColumn<QString>("reason"); // {wd} the working directory; empty: the system's own words
 
-    QTest::newRow("POSIX only, Wine starts Windows programs: no wine for an exe") << "{dir}/VirtualDub.exe" << false << "{dir}";
-    QTest::newRow("POSIX only, the Windows shell opens a document with its program: a file that is no program") << "{dir}/notes.txt" << true << "{dir}";
-    QTest::newRow("a missing program") << "{dir}/gone" << true << "{dir}";
-    QTest::newRow("start directory gone") << "{standin}" << true << "{dir}/gone";
+    QTest::newRow("POSIX only, Wine starts Windows programs: no wine for an exe") << "{dir}/VirtualDub.exe" << false << "{dir}" << "It is a Windows program, and wine, which starts those, was not found.";
+    QTest::newRow("POSIX only, Wine starts Windows programs: start directory gone, no wine") << "{dir}/VirtualDub.exe" << false << "{dir}/gone" << "Its working directory \"{wd}\" does not exist.";
+    QTest::newRow("POSIX only, the Windows shell opens a document with its program: a file that is no program") << "{dir}/notes.txt" << true << "{dir}" << "";
+    QTest::newRow("a missing program") << "{dir}/gone" << true << "{dir}" << "The program does not exist.";
+    QTest::newRow("start directory gone") << "{standin}" << true << "{dir}/gone" << "Its working directory \"{wd}\" does not exist.";
 }
 // clang-format on
 
@@ -294,6 +368,7 @@ void LaunchTest::failedStartsAreReported()
     QFETCH(QString, program);
     QFETCH(bool, wineOnPath);
     QFETCH(QString, workingDirectory);
+    QFETCH(QString, reason);
     SKIP_ROW_ON_OTHER_SYSTEMS();
 
     QTemporaryDir dir;
@@ -301,6 +376,7 @@ void LaunchTest::failedStartsAreReported()
     program = QDir::toNativeSeparators(
         program.replace("{dir}", dir.path()).replace("{standin}", standIn()));
     workingDirectory = QDir::toNativeSeparators(workingDirectory.replace("{dir}", dir.path()));
+    reason.replace("{wd}", workingDirectory);
     createFile(dir.filePath(QStringLiteral("VirtualDub.exe")), "MZ");
     createFile(dir.filePath(QStringLiteral("notes.txt")), "not a program\n");
     QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("notes.txt")),
@@ -310,9 +386,13 @@ void LaunchTest::failedStartsAreReported()
     const QString record = dir.filePath(QStringLiteral("record"));
     qputenv(RecordVariable.toLatin1(), QFile::encodeName(record));
 
-    QVERIFY(!QtPlatform().startProgram(program, dir.filePath(QStringLiteral("a.avs")),
-                                       workingDirectory));
+    const QString failure =
+        QtPlatform().startProgram(program, dir.filePath(QStringLiteral("a.avs")), workingDirectory);
     QVERIFY(!QFile::exists(record));
+    if (reason.isEmpty())
+        QVERIFY2(!failure.isEmpty(), "no reason given");
+    else
+        QCOMPARE(failure, reason);
 }
 
 // Table rows stay one case per line.

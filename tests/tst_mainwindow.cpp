@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProxyStyle>
@@ -41,6 +42,7 @@ private slots:
     void menuCommandsOpenTheirWindowsModally();
     void messageTextsShowEachLineBreakPairOnce();
     void realFileDialogTakesATypedNameOfAMissingFile();
+    void realFileDialogListsEveryFileUnderAll();
 };
 
 // Table rows stay one case per line.
@@ -394,6 +396,43 @@ void MainWindowTest::realFileDialogTakesATypedNameOfAMissingFile()
         real.openFile(app.Form1.get(), app.Form1->OpenDialog1Filter);
     QCOMPARE(chosen.value_or(QStringLiteral("(cancelled)")),
              QDir::toNativeSeparators(app.path(QStringLiteral("not there.avi"))));
+}
+
+void MainWindowTest::realFileDialogListsEveryFileUnderAll()
+{
+    // "All" lists names without a full stop too, as the desktop's own dialogs do; the filter the
+    // program hands over stays as it is.
+    if (onWindows())
+        QSKIP("Windows' own dialog lists every file under *.*; this is Qt's dialog");
+    AppUnderTest app;
+    QVERIFY(QDir().mkpath(app.path(QStringLiteral("clips"))));
+    for (const char *name : {"clips/holiday.avi", "clips/README", "clips/holiday.avs"})
+        QVERIFY(QFile(app.path(QLatin1String(name))).open(QIODevice::WriteOnly));
+    QStringList filters;
+    QStringList listed;
+    QTimer::singleShot(0, app.Form1.get(), [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        const auto close = qScopeGuard([dialog] { QMetaObject::invokeMethod(dialog, "reject"); });
+        filters = dialog->nameFilters();
+        dialog->setDirectory(app.path(QStringLiteral("clips")));
+        dialog->selectNameFilter(filters.value(1));
+        auto *view = dialog->findChild<QListView *>(QStringLiteral("listView"));
+        QVERIFY(view);
+        const auto names = [view] {
+            QStringList shown;
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+                shown << view->model()->index(row, 0, view->rootIndex()).data().toString();
+            shown.sort();
+            return shown;
+        };
+        QTRY_COMPARE(names().size(), 3);
+        listed = names();
+    });
+    QtPlatform().openFile(app.Form1.get(), app.Form1->OpenDialog1Filter);
+
+    QCOMPARE(filters.value(1), QStringLiteral("All (*)"));
+    QCOMPARE(listed, (QStringList{"README", "holiday.avi", "holiday.avs"}));
 }
 
 QTEST_MAIN(MainWindowTest)

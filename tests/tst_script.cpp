@@ -1,7 +1,14 @@
-// The script's name and place without any window: the name from the chosen file, the name as the
-// hand-off uses it, and the path it writes to.
+// The script without any window: the name from the chosen file, the name as the hand-off uses
+// it, and the path it writes to; which video paths its string can hold; which files are scripts
+// of its own, what lies at the script's place, and the code page of a locale.
+#include "SpecialFiles.h"
+#include "ThisSystem.h"
+#include "core/CodePage.h"
 #include "core/Script.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 class ScriptTest : public QObject
@@ -13,7 +20,42 @@ private slots:
     void scriptNameFromChosenFile();
     void scriptPathAtTarget_data();
     void scriptPathAtTarget();
+    void scriptStringFaults_data();
+    void scriptStringFaults();
+    void recognisesOnlyItsOwnScripts_data();
+    void recognisesOnlyItsOwnScripts();
+    void whatLiesAtTheScriptsPlace_data();
+    void whatLiesAtTheScriptsPlace();
+    void writeCutShortKeepsTheOldScript();
+    void holdsExactlyWhatWasWritten_data();
+    void holdsExactlyWhatWasWritten();
+    void ansiCodePageOfALocale_data();
+    void ansiCodePageOfALocale();
 };
+
+namespace {
+
+const QByteArray OurScript = "DirectShowSource(\"Z:\\clips\\holiday.avi\", fps=25)\r\n";
+
+// Puts `kind` at `path` for real: "none", "file:<bytes>", "dir", "fifo", "link:<target>" (a
+// target starting with "{dir}" lies in `dir`).
+void makePlace(const QString &kind, const QString &path, const QString &dir)
+{
+    if (kind.startsWith(QLatin1String("file:"))) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray bytes = kind.mid(5).toUtf8();
+        QCOMPARE(file.write(bytes), bytes.size());
+    } else if (kind == QLatin1String("dir")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("fifo")) {
+        QVERIFY(makePipe(path));
+    } else if (kind.startsWith(QLatin1String("link:"))) {
+        QVERIFY(QFile::link(kind.mid(5).replace(QLatin1String("{dir}"), dir), path));
+    }
+}
+
+} // namespace
 
 // Table rows stay one case per line.
 // clang-format off
@@ -87,6 +129,225 @@ void ScriptTest::scriptPathAtTarget()
     const ScriptName name = scriptNameAtTarget({baseName, directory}, target);
     QCOMPARE(scriptPathFor(name), scriptPath);
     QCOMPARE(name.baseName, QString(baseName).replace(u' ', u'_'));
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void ScriptTest::scriptStringFaults_data()
+{
+    QTest::addColumn<QString>("videoPath");
+    QTest::addColumn<ScriptStringFault>("fault");
+
+    QTest::newRow("plain") << "/home/jo/clips/holiday.avi" << ScriptStringFault::None;
+    QTest::newRow("letters beyond ASCII and spaces") << QStringLiteral("/home/jö/Été – don’t.avi") << ScriptStringFault::None;
+    QTest::newRow("apostrophe and brackets") << "/home/jo/it's (1).avi" << ScriptStringFault::None;
+    QTest::newRow("double quote") << "/home/jo/say \"hi\".avi" << ScriptStringFault::DoubleQuote;
+    QTest::newRow("line feed") << "/home/jo/a\nb.avi" << ScriptStringFault::ControlCharacter;
+    QTest::newRow("carriage return") << "/home/jo/a\rb.avi" << ScriptStringFault::ControlCharacter;
+    QTest::newRow("tab") << "/home/jo/a\tb.avi" << ScriptStringFault::ControlCharacter;
+    QTest::newRow("escape") << "/home/jo/a\x1b[1mb.avi" << ScriptStringFault::ControlCharacter;
+    QTest::newRow("delete") << "/home/jo/a\x7f.avi" << ScriptStringFault::ControlCharacter;
+    QTest::newRow("next line, C1") << QStringLiteral("/home/jo/a\u0085b.avi") << ScriptStringFault::ControlCharacter;
+    QTest::newRow("line feed and quote: the control character counts") << "/a\"\n.avi" << ScriptStringFault::ControlCharacter;
+}
+// clang-format on
+
+void ScriptTest::scriptStringFaults()
+{
+    QFETCH(QString, videoPath);
+    QFETCH(ScriptStringFault, fault);
+    QCOMPARE(scriptStringFault(videoPath), fault);
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void ScriptTest::recognisesOnlyItsOwnScripts_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("ours");
+
+    QTest::newRow("no rate") << QByteArray("DirectShowSource(\"C:\\holiday.avi\")\r\n") << true;
+    QTest::newRow("PAL") << OurScript << true;
+    QTest::newRow("NTSC") << QByteArray("DirectShowSource(\"C:\\a.avi\", fps=23.976)\r\n") << true;
+    QTest::newRow("free rate as typed") << QByteArray("DirectShowSource(\"C:\\a.avi\", fps=29.97)\r\n") << true;
+    QTest::newRow("empty free rate") << QByteArray("DirectShowSource(\"C:\\a.avi\", fps=)\r\n") << true;
+    QTest::newRow("free rate from the settings, any text") << QByteArray("DirectShowSource(\"C:\\a.avi\", fps=30 fps))\r\n") << true;
+    QTest::newRow("empty path") << QByteArray("DirectShowSource(\"\")\r\n") << true;
+    QTest::newRow("8-bit letters of a code page") << QByteArray("DirectShowSource(\"Z:\\\xe9t\xe9 \x80.avi\")\r\n") << true;
+    QTest::newRow("UTF-8 letters") << QByteArray("DirectShowSource(\"Z:\\\xc3\xa9t\xc3\xa9.avi\")\r\n") << true;
+    QTest::newRow("empty file") << QByteArray() << false;
+    QTest::newRow("line end alone") << QByteArray("\r\n") << false;
+    QTest::newRow("no line end") << QByteArray("DirectShowSource(\"C:\\a.avi\")") << false;
+    QTest::newRow("LF alone") << QByteArray("DirectShowSource(\"C:\\a.avi\")\n") << false;
+    QTest::newRow("a second line") << QByteArray("DirectShowSource(\"C:\\a.avi\")\r\nTrim(0, 100)\r\n") << false;
+    QTest::newRow("an empty second line") << QByteArray("DirectShowSource(\"C:\\a.avi\")\r\n\r\n") << false;
+    QTest::newRow("more on the line") << QByteArray("DirectShowSource(\"C:\\a.avi\").Trim(0, 100)\r\n") << false;
+    QTest::newRow("another argument") << QByteArray("DirectShowSource(\"C:\\a.avi\", audio=false)\r\n") << false;
+    QTest::newRow("space before the comma") << QByteArray("DirectShowSource(\"C:\\a.avi\" , fps=25)\r\n") << false;
+    QTest::newRow("another source filter") << QByteArray("AviSource(\"C:\\a.avi\")\r\n") << false;
+    QTest::newRow("other letter case") << QByteArray("directshowsource(\"C:\\a.avi\")\r\n") << false;
+    QTest::newRow("leading space") << QByteArray(" DirectShowSource(\"C:\\a.avi\")\r\n") << false;
+    QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbfDirectShowSource(\"C:\\a.avi\")\r\n") << false;
+    QTest::newRow("quote inside the path") << QByteArray("DirectShowSource(\"C:\\a\"b.avi\")\r\n") << false;
+    QTest::newRow("line feed inside the path") << QByteArray("DirectShowSource(\"C:\\a\nb.avi\")\r\n") << false;
+    QTest::newRow("notes") << QByteArray("ssh-ed25519 AAAA jo@home\n") << false;
+}
+// clang-format on
+
+void ScriptTest::recognisesOnlyItsOwnScripts()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, ours);
+    QCOMPARE(isScriptOfOurs(bytes), ours);
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void ScriptTest::whatLiesAtTheScriptsPlace_data()
+{
+    QTest::addColumn<QString>("place"); // see makePlace(); the place is {dir}/holiday.avs
+    QTest::addColumn<ScriptPlace>("found");
+
+    QTest::newRow("nothing") << "none" << ScriptPlace::Free;
+    QTest::newRow("a script of ours") << "file:" + QString::fromLatin1(OurScript) << ScriptPlace::OurScript;
+    QTest::newRow("the user's own script") << "file:DirectShowSource(\"a.avi\")\r\nTrim(0, 100)\r\n" << ScriptPlace::UsersFile;
+    QTest::newRow("an empty file") << "file:" << ScriptPlace::UsersFile;
+    QTest::newRow("a directory") << "dir" << ScriptPlace::NotAPlainFile;
+    QTest::newRow("POSIX only, pipes, devices and symbolic links: a pipe: not opened, so no wait") << "fifo" << ScriptPlace::NotAPlainFile;
+    QTest::newRow("POSIX only, pipes, devices and symbolic links: a device") << "link:/dev/null" << ScriptPlace::NotAPlainFile;
+    QTest::newRow("POSIX only, pipes, devices and symbolic links: a link to a script of ours") << "link:{dir}/ours.avs" << ScriptPlace::NotAPlainFile;
+    QTest::newRow("POSIX only, pipes, devices and symbolic links: a link to the user's notes") << "link:{dir}/notes.txt" << ScriptPlace::NotAPlainFile;
+    QTest::newRow("POSIX only, pipes, devices and symbolic links: a link to a directory") << "link:{dir}/sub" << ScriptPlace::NotAPlainFile;
+    QTest::newRow("POSIX only, pipes, devices and symbolic links: a dangling link") << "link:{dir}/gone.txt" << ScriptPlace::NotAPlainFile;
+}
+// clang-format on
+
+void ScriptTest::whatLiesAtTheScriptsPlace()
+{
+    QFETCH(QString, place);
+    QFETCH(ScriptPlace, found);
+    SKIP_ROW_ON_OTHER_SYSTEMS();
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    makePlace("file:" + QString::fromLatin1(OurScript), dir.filePath("ours.avs"), dir.path());
+    makePlace(QStringLiteral("file:notes\n"), dir.filePath("notes.txt"), dir.path());
+    makePlace(QStringLiteral("dir"), dir.filePath("sub"), dir.path());
+    const QString script = dir.filePath(QStringLiteral("holiday.avs"));
+    makePlace(place, script, dir.path());
+    // A device node as the place itself, not only behind a link.
+    if (place == QLatin1String("link:/dev/null"))
+        QCOMPARE(scriptPlace(QStringLiteral("/dev/null")), ScriptPlace::NotAPlainFile);
+
+    QCOMPARE(scriptPlace(script), found);
+    QCOMPARE(QFile(dir.filePath("notes.txt")).size(), 6);
+}
+
+void ScriptTest::writeCutShortKeepsTheOldScript()
+{
+    // A full disk takes only part of the file: the error names the reason, and the script of
+    // before stays whole.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString script = dir.filePath(QStringLiteral("holiday.avs"));
+    makePlace("file:" + QString::fromLatin1(OurScript), script, dir.path());
+    QString error;
+    {
+        const FileSizeLimit full(8);
+        if (!full.isValid())
+            QSKIP("This system cannot limit the size of the files a process writes");
+        error = saveScript(script, "DirectShowSource(\"Z:\\clips\\other.avi\")", script);
+    }
+    QCOMPARE(error, "Cannot create file \"" + script + "\". File too large");
+    QFile file(script);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), OurScript);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"holiday.avs"});
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void ScriptTest::holdsExactlyWhatWasWritten_data()
+{
+    QTest::addColumn<QString>("now"); // what is at the place now, see makePlace()
+    QTest::addColumn<bool>("holds");
+
+    QTest::newRow("as written") << "file:" + QString::fromLatin1(OurScript) << true;
+    QTest::newRow("edited, same length") << "file:" + QString::fromLatin1(OurScript).replace("25", "30") << false;
+    QTest::newRow("edited, a line added") << "file:" + QString::fromLatin1(OurScript) + "Trim(0, 100)\r\n" << false;
+    QTest::newRow("emptied") << "file:" << false;
+    QTest::newRow("gone") << "none" << false;
+    QTest::newRow("POSIX only, pipes and symbolic links: a link to a copy") << "link:{dir}/copy.avs" << false;
+    QTest::newRow("a directory") << "dir" << false;
+    QTest::newRow("POSIX only, pipes and symbolic links: a pipe") << "fifo" << false;
+}
+// clang-format on
+
+void ScriptTest::holdsExactlyWhatWasWritten()
+{
+    QFETCH(QString, now);
+    QFETCH(bool, holds);
+    SKIP_ROW_ON_OTHER_SYSTEMS();
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    makePlace("file:" + QString::fromLatin1(OurScript), dir.filePath("copy.avs"), dir.path());
+    const QString script = dir.filePath(QStringLiteral("holiday.avs"));
+    makePlace(now, script, dir.path());
+    QCOMPARE(holdsExactly(script, OurScript), holds);
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void ScriptTest::ansiCodePageOfALocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("codePage");
+
+    QTest::newRow("German, UTF-8") << "de_DE.UTF-8" << 1252;
+    QTest::newRow("English, no charset") << "en_GB" << 1252;
+    QTest::newRow("French, Latin-9 with modifier") << "fr_FR@euro" << 1252;
+    QTest::newRow("C") << "C" << 1252;
+    QTest::newRow("C.UTF-8") << "C.UTF-8" << 1252;
+    QTest::newRow("POSIX") << "POSIX" << 1252;
+    QTest::newRow("empty") << "" << 1252;
+    QTest::newRow("unknown language") << "xx_YY.UTF-8" << 1252;
+    QTest::newRow("not a locale name") << "/etc/passwd" << 1252;
+    QTest::newRow("Polish") << "pl_PL.UTF-8" << 1250;
+    QTest::newRow("Czech") << "cs_CZ" << 1250;
+    QTest::newRow("Serbian: Wine's Western page") << "sr_RS.UTF-8" << 1252;
+    QTest::newRow("Serbian, Latin") << "sr_RS.UTF-8@latin" << 1250;
+    QTest::newRow("Russian") << "ru_RU.UTF-8" << 1251;
+    QTest::newRow("Russian in Ukraine: Wine's Western page") << "ru_UA.UTF-8" << 1252;
+    QTest::newRow("Ukrainian") << "uk_UA.UTF-8" << 1251;
+    QTest::newRow("Greek") << "el_GR.UTF-8" << 1253;
+    QTest::newRow("Turkish") << "tr_TR.UTF-8" << 1254;
+    QTest::newRow("Turkish in Cyprus: Wine's Western page") << "tr_CY.UTF-8" << 1252;
+    QTest::newRow("Uzbek, Cyrillic") << "uz_UZ.UTF-8@cyrillic" << 1251;
+    QTest::newRow("Hebrew") << "he_IL.UTF-8" << 1255;
+    QTest::newRow("Arabic") << "ar_EG.UTF-8" << 1256;
+    QTest::newRow("Lithuanian") << "lt_LT.UTF-8" << 1257;
+    QTest::newRow("Vietnamese") << "vi_VN" << 1258;
+    QTest::newRow("Thai") << "th_TH.UTF-8" << 874;
+    QTest::newRow("Japanese") << "ja_JP.UTF-8" << 932;
+    QTest::newRow("Chinese, mainland") << "zh_CN.UTF-8" << 936;
+    QTest::newRow("Chinese, Taiwan") << "zh_TW.UTF-8" << 950;
+    QTest::newRow("Chinese, Hong Kong") << "zh_HK.UTF-8" << 950;
+    QTest::newRow("Korean") << "ko_KR.UTF-8" << 949;
+    QTest::newRow("Georgian: no 8-bit page, UTF-8") << "ka_GE.UTF-8" << 65001;
+    QTest::newRow("Hindi: no 8-bit page, UTF-8") << "hi_IN" << 65001;
+    QTest::newRow("Somali in Somalia: UTF-8") << "so_SO.UTF-8" << 65001;
+    QTest::newRow("Somali in Kenya: Western") << "so_KE.UTF-8" << 1252;
+    QTest::newRow("Kashmiri, Devanagari") << "ks_IN@devanagari" << 65001;
+    QTest::newRow("letter case of the name") << "PL_pl.utf8" << 1250;
+}
+// clang-format on
+
+void ScriptTest::ansiCodePageOfALocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, codePage);
+    QCOMPARE(ansiCodePageForLocale(locale), codePage);
 }
 
 QTEST_GUILESS_MAIN(ScriptTest)

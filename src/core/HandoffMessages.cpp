@@ -4,9 +4,24 @@
 
 #include <array>
 
-QString startFailureText(const QString &program)
+QString startFailureReason(StartFailure failure, const QString &workingDirectory)
 {
-    return QStringLiteral("Cannot start \"%1\".").arg(program);
+    switch (failure) {
+    case StartFailure::ProgramMissing:
+        return QStringLiteral("The program does not exist.");
+    case StartFailure::WorkingDirectoryMissing:
+        return QStringLiteral("Its working directory \"%1\" does not exist.").arg(workingDirectory);
+    case StartFailure::WineMissing:
+        return QStringLiteral("It is a Windows program, and wine, which starts those, was not "
+                              "found.");
+    }
+    return {};
+}
+
+QString startFailureText(const QString &program, const QString &reason)
+{
+    const QString text = QStringLiteral("Cannot start \"%1\".").arg(program);
+    return reason.isEmpty() ? text : text + u' ' + reason;
 }
 
 namespace {
@@ -27,10 +42,10 @@ struct MessageRow
 
 const QString Paragraph = QStringLiteral("\n\r\n\r");
 
-// "%1" in a text stands for the script's path.
-const std::array<MessageRow, 6> &messageTable()
+// "%1" and "%2" in a text stand for the message's details.
+const std::array<MessageRow, 11> &messageTable()
 {
-    static const std::array<MessageRow, 6> rows = {{
+    static const std::array<MessageRow, 11> rows = {{
         {HandoffMessage::AviSynthMissing, QStringLiteral("Error!"),
          QStringLiteral("   AviSynth konnte nicht gefunden werden, bitte Installieren!") + Paragraph
              + QString(34, u' ') + AviSynthAddress + Paragraph
@@ -63,6 +78,26 @@ const std::array<MessageRow, 6> &messageTable()
                         "written into an AVS script!"),
          OtherLanguage::NoBox,
          {}},
+        {HandoffMessage::ControlCharacterInVideoPath,
+         QStringLiteral("Hinweis!"),
+         QStringLiteral("Der Pfad der Video-Datei enthält ein Steuerzeichen (etwa einen "
+                        "Zeilenumbruch) und kann nicht in ein AVS-Script geschrieben werden!"),
+         QStringLiteral("Note!"),
+         QStringLiteral("The video file's path contains a control character (such as a line "
+                        "break) and cannot be written into an AVS script!"),
+         OtherLanguage::NoBox,
+         {}},
+        {HandoffMessage::CharacterOutsideCodePage,
+         QStringLiteral("Hinweis!"),
+         QStringLiteral("Das Zeichen \"%1\" kann nicht in das AVS-Script geschrieben werden: "
+                        "AviSynth liest das Script in der Codepage %2, die dieses Zeichen nicht "
+                        "enthält. Es wird nicht erzeugt!"),
+         QStringLiteral("Note!"),
+         QStringLiteral("The character \"%1\" cannot be written into the AVS-Script: AviSynth "
+                        "reads the script in code page %2, which does not hold this character. "
+                        "It is not created!"),
+         OtherLanguage::NoBox,
+         {}},
         {HandoffMessage::ScriptWouldReplaceVideo,
          QStringLiteral("Hinweis!"),
          QStringLiteral("Das AVS-Script hätte denselben Namen wie die gewählte Datei und würde sie "
@@ -72,6 +107,42 @@ const std::array<MessageRow, 6> &messageTable()
                         "overwrite it. It is not created!"),
          OtherLanguage::NoBox,
          {}},
+        {HandoffMessage::ScriptPathReadOtherwise, QStringLiteral("Hinweis!"),
+         QStringLiteral("Windows-Programme würden den Pfad des AVS-Scripts als eine andere Datei "
+                        "lesen:")
+             + Paragraph + QStringLiteral("%1") + Paragraph
+             + QStringLiteral("Bitte als Zielverzeichnis einen Laufwerkspfad (etwa C:\\) oder "
+                              "einen Pfad ohne \"..\" und ohne Backslash angeben. Es wird nicht "
+                              "erzeugt!"),
+         QStringLiteral("Note!"),
+         QStringLiteral("Windows programs would read the AVS-Script's path as another file:")
+             + Paragraph + QStringLiteral("%1") + Paragraph
+             + QStringLiteral("Please give a drive path (such as C:\\) or a path without \"..\" "
+                              "and without backslashes as the target directory. It is not "
+                              "created!"),
+         OtherLanguage::NoBox, QString()},
+        {HandoffMessage::ScriptPlaceNotAPlainFile, QStringLiteral("Hinweis!"),
+         QStringLiteral("An der Stelle des AVS-Scripts liegt ein symbolischer Link oder etwas "
+                        "anderes als eine gewöhnliche Datei:")
+             + Paragraph + QStringLiteral("%1") + Paragraph
+             + QStringLiteral("Es wird nicht überschrieben. Das Script wird nicht erzeugt!"),
+         QStringLiteral("Note!"),
+         QStringLiteral("The AVS-Script's place is taken by a symbolic link or by something "
+                        "other than a plain file:")
+             + Paragraph + QStringLiteral("%1") + Paragraph
+             + QStringLiteral("It is not overwritten. The script is not created!"),
+         OtherLanguage::NoBox, QString()},
+        {HandoffMessage::ScriptPlaceHoldsUsersFile, QStringLiteral("Hinweis!"),
+         QStringLiteral("Es gibt schon eine Datei mit dem Namen des AVS-Scripts, die Scriptlotse "
+                        "nicht geschrieben hat:")
+             + Paragraph + QStringLiteral("%1") + Paragraph
+             + QStringLiteral("Sie wird nicht überschrieben. Das Script wird nicht erzeugt!"),
+         QStringLiteral("Note!"),
+         QStringLiteral("A file with the AVS-Script's name exists that Scriptlotse did not "
+                        "write:")
+             + Paragraph + QStringLiteral("%1") + Paragraph
+             + QStringLiteral("It is not overwritten. The script is not created!"),
+         OtherLanguage::NoBox, QString()},
         {HandoffMessage::ScriptWritten, QStringLiteral("Note!"),
          QStringLiteral("Folgendes AVS-Script wurde erzeugt:") + Paragraph + QStringLiteral("%1")
              + Paragraph
@@ -88,18 +159,23 @@ const std::array<MessageRow, 6> &messageTable()
 } // namespace
 
 std::optional<MessageBoxText> handoffMessage(HandoffMessage message, const QString &languageCode,
-                                             const QString &scriptPath)
+                                             const QStringList &details)
 {
     for (const MessageRow &row : messageTable()) {
         if (row.message != message)
             continue;
-        const auto withPath = [&](const QString &text) {
-            return text.contains(QStringLiteral("%1")) ? text.arg(scriptPath) : text;
+        // Both places are filled in one pass, so that a path holding "%2" stays as it is.
+        const auto filled = [&](const QString &text) {
+            if (text.contains(QStringLiteral("%2")))
+                return text.arg(details.value(0), details.value(1));
+            if (text.contains(QStringLiteral("%1")))
+                return text.arg(details.value(0));
+            return text;
         };
         if (languageCode == SettingsToken::German)
-            return MessageBoxText{withPath(row.germanText), row.germanCaption};
+            return MessageBoxText{filled(row.germanText), row.germanCaption};
         if (languageCode == SettingsToken::English)
-            return MessageBoxText{withPath(row.englishText), row.englishCaption};
+            return MessageBoxText{filled(row.englishText), row.englishCaption};
         if (row.otherLanguage == OtherLanguage::EmptyBox)
             return MessageBoxText{QString(), row.otherCaption};
         return std::nullopt;

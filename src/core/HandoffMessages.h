@@ -1,13 +1,24 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 // The texts of the hand-off's message boxes.
 
-// The error box's text when VirtualDub could not be started.
-QString startFailureText(const QString &program);
+// Why a program could not be started.
+enum class StartFailure {
+    ProgramMissing,
+    WorkingDirectoryMissing,
+    WineMissing, // a Windows program, and no `wine` to start it with
+};
+
+// The sentence that names a reason in the error box; `workingDirectory` goes into its sentence.
+QString startFailureReason(StartFailure failure, const QString &workingDirectory);
+
+// The error box's text when VirtualDub could not be started: the program, then the reason.
+QString startFailureText(const QString &program, const QString &reason);
 
 // The message boxes of the hand-off.
 enum class HandoffMessage {
@@ -15,8 +26,13 @@ enum class HandoffMessage {
     VirtualDubMissing,
     VideoMissing,
     QuoteInVideoPath,
+    ControlCharacterInVideoPath,
+    CharacterOutsideCodePage, // details: the character, the code page
     ScriptWouldReplaceVideo,
-    ScriptWritten,
+    ScriptPathReadOtherwise,   // details: the script's path
+    ScriptPlaceNotAPlainFile,  // details: the script's path
+    ScriptPlaceHoldsUsersFile, // details: the script's path
+    ScriptWritten,             // details: the script's path
 };
 
 struct MessageBoxText
@@ -27,9 +43,9 @@ struct MessageBoxText
 
 // The box for `message` in the language `languageCode` ("deu" or "eng"). For any other code some
 // messages show an empty box with their caption and the others none (nothing returned).
-// `scriptPath` goes into the script note.
+// `details` fill the text's places in order (the enumeration names them).
 std::optional<MessageBoxText> handoffMessage(HandoffMessage message, const QString &languageCode,
-                                             const QString &scriptPath = {});
+                                             const QStringList &details = {});
 
 // The AviSynth project's address that the missing-AviSynth message names.
 inline const QString AviSynthAddress = QStringLiteral("http://avisynth.nl");

@@ -1,7 +1,21 @@
 #include "core/Script.h"
 
 #include "core/Files.h"
+#include "core/ReadFile.h"
 #include "core/SettingsList.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// A script holds one line; anything longer than this is no script of ours, and is not read whole.
+constexpr qint64 LongestScript = 1024 * 1024;
+
+} // namespace
 
 ScriptName scriptNameForVideo(const QString &videoPath, const QString &separators)
 {
@@ -56,12 +70,52 @@ QString scriptLine(FrameRate rate, const QString &videoPath, const QString &free
     return {};
 }
 
-bool fitsIntoScriptString(const QString &videoPath)
+ScriptStringFault scriptStringFault(const QString &videoPath)
 {
-    return !videoPath.contains(u'"');
+    if (std::any_of(videoPath.cbegin(), videoPath.cend(),
+                    [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return ScriptStringFault::ControlCharacter;
+    if (videoPath.contains(u'"'))
+        return ScriptStringFault::DoubleQuote;
+    return ScriptStringFault::None;
+}
+
+bool isScriptOfOurs(const QByteArray &bytes)
+{
+    // Byte for byte: every code page a script may be written in keeps ASCII as it is, and no
+    // byte of a longer character is a double quote, CR or LF.
+    static const QRegularExpression line(
+        QStringLiteral(R"(\ADirectShowSource\("[^"\r\n]*"(, fps=[^\r\n]*)?\)\r\n\z)"));
+    return line.match(QString::fromLatin1(bytes)).hasMatch();
+}
+
+ScriptPlace scriptPlace(const QString &nativePath)
+{
+    const QFileInfo info(nativePath);
+    if (info.isSymLink())
+        return ScriptPlace::NotAPlainFile;
+    if (!info.exists())
+        return ScriptPlace::Free;
+    if (!info.isFile())
+        return ScriptPlace::NotAPlainFile;
+    const std::optional<QByteArray> bytes = readRegularFile(nativePath, LongestScript);
+    return bytes && isScriptOfOurs(*bytes) ? ScriptPlace::OurScript : ScriptPlace::UsersFile;
+}
+
+bool holdsExactly(const QString &nativePath, const QByteArray &bytes)
+{
+    const QFileInfo info(nativePath);
+    if (info.isSymLink() || !info.isFile() || info.size() != bytes.size())
+        return false;
+    return readRegularFile(nativePath, bytes.size()) == bytes;
+}
+
+QByteArray scriptFileBytes(const QByteArray &line)
+{
+    return line + "\r\n";
 }
 
 QString saveScript(const QString &filePath, const QByteArray &line, const QString &shownPath)
 {
-    return saveWholeFile(filePath, line + "\r\n", shownPath);
+    return saveWholeFile(filePath, scriptFileBytes(line), shownPath);
 }

@@ -33,8 +33,29 @@ enum class FrameRate { None, NoRate, Pal, Ntsc, Free };
 // With no button checked the line is empty.
 QString scriptLine(FrameRate rate, const QString &videoPath, const QString &freeRate);
 
-// A double quote would end the script's string early and change what the line says.
-bool fitsIntoScriptString(const QString &videoPath);
+// What keeps a video path out of the script's string: a double quote would end the string early,
+// a line end or another control character would end or garble the line.
+enum class ScriptStringFault { None, DoubleQuote, ControlCharacter };
+ScriptStringFault scriptStringFault(const QString &videoPath);
+
+// True for the bytes of a script as this program writes it: the one line
+// DirectShowSource("<path>") or DirectShowSource("<path>", fps=<rate>), followed by CR LF.
+bool isScriptOfOurs(const QByteArray &bytes);
+
+// What is at the script's place before it is written.
+enum class ScriptPlace {
+    Free,          // nothing
+    OurScript,     // a plain file holding a script of this program: it may be replaced
+    UsersFile,     // a plain file holding anything else: the user's own
+    NotAPlainFile, // a symbolic link (dangling too), a directory, a device, a pipe, a socket
+};
+ScriptPlace scriptPlace(const QString &nativePath);
+
+// True when `nativePath` is still a plain file, not a link, holding exactly `bytes`.
+bool holdsExactly(const QString &nativePath, const QByteArray &bytes);
+
+// The script file's bytes: the line, already in the 8-bit form its reader expects, and CR LF.
+QByteArray scriptFileBytes(const QByteArray &line);
 
 // Writes the script file at `filePath`: the line, already in the 8-bit form its reader expects,
 // followed by CR LF, replacing any file of that name. On failure returns the text for the error

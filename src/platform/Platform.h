@@ -31,10 +31,10 @@ public:
     // path in the program's path form, or nothing when the user cancels.
     virtual std::optional<QString> openFile(QWidget *owner, const QString &filter) = 0;
 
-    // Starts a program detached, without waiting for it. Returns false when it could not be
-    // started; the caller reports that.
-    virtual bool startProgram(const QString &program, const QString &argument,
-                              const QString &workingDirectory) = 0;
+    // Starts a program detached, without waiting for it. Returns why it could not be started (a
+    // sentence for the error box), or an empty text when it started; the caller reports it.
+    virtual QString startProgram(const QString &program, const QString &argument,
+                                 const QString &workingDirectory) = 0;
 
     // Hands a mailto: or web link to the user's programs.
     virtual void openLink(const QUrl &url) = 0;

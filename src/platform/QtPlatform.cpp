@@ -30,6 +30,20 @@ QStringList qtNameFilters(const QString &filter)
     return filters;
 }
 
+QString everyFileFilter(const QString &filter)
+{
+    QStringList parts = filter.split(u'|');
+    for (qsizetype i = 1; i < parts.size(); i += 2) {
+        QStringList patterns = parts.at(i).split(u';');
+        for (QString &pattern : patterns) {
+            if (pattern.trimmed() == QLatin1String("*.*"))
+                pattern.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+        }
+        parts[i] = patterns.join(u';');
+    }
+    return parts.join(u'|');
+}
+
 QString anyLetterCaseFilter(const QString &filter)
 {
     QStringList parts = filter.split(u'|');
@@ -83,15 +97,15 @@ std::optional<QString> QtPlatform::openFile(QWidget *owner, const QString &filte
 #else
     // GTK's file chooser, which Qt uses on GNOME desktops, matches patterns in exact letter case;
     // Windows and Qt's own dialog match in any case, and "virtualdub.exe" must find VirtualDub.exe.
-    dialog.setNameFilters(qtNameFilters(anyLetterCaseFilter(filter)));
+    dialog.setNameFilters(qtNameFilters(anyLetterCaseFilter(everyFileFilter(filter))));
 #endif
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
-bool QtPlatform::startProgram(const QString &program, const QString &argument,
-                              const QString &workingDirectory)
+QString QtPlatform::startProgram(const QString &program, const QString &argument,
+                                 const QString &workingDirectory)
 {
     return startDetachedProgram(program, argument, workingDirectory);
 }

@@ -11,8 +11,8 @@ public:
     void messageBox(QWidget *owner, const QString &text, const QString &caption) override;
     void errorBox(QWidget *owner, const QString &text) override;
     std::optional<QString> openFile(QWidget *owner, const QString &filter) override;
-    bool startProgram(const QString &program, const QString &argument,
-                      const QString &workingDirectory) override;
+    QString startProgram(const QString &program, const QString &argument,
+                         const QString &workingDirectory) override;
     void openLink(const QUrl &url) override;
     QString systemDirectory() const override;
     bool fileExists(const QString &path) const override;
@@ -25,6 +25,10 @@ QString displayedMessageText(const QString &text);
 
 // Turns a "name|patterns|name|patterns" filter into Qt's name filters ("name (p1 p2)").
 QStringList qtNameFilters(const QString &filter);
+
+// The same filter with "*.*" written as "*": Windows lists every file under "*.*", other systems
+// only names with a full stop, and many names there have none.
+QString everyFileFilter(const QString &filter);
 
 // The same filter with every letter of its patterns matched in either case ("a.exe" becomes
 // "[aA].[eE][xX][eE]"), for file dialogs that compare names case-sensitively. Patterns that

@@ -7,11 +7,11 @@
 // One implementation per operating system: SystemPaths_windows.cpp, SystemPaths_posix.cpp.
 
 // Starts `program` detached with `scriptPath` as its one argument and `workingDirectory` as its
-// working directory; false when it could not be started. All three are in the program's own path
-// form. Under Wine a program whose name ends in ".exe" is started through `wine`, and is given
-// the script path in Windows form.
-bool startDetachedProgram(const QString &program, const QString &scriptPath,
-                          const QString &workingDirectory);
+// working directory. All three are in the program's own path form. Under Wine a program whose
+// name ends in ".exe" is started through `wine`, and is given the script path in Windows form.
+// Returns why it could not be started (a sentence for the error box), or an empty text.
+QString startDetachedProgram(const QString &program, const QString &scriptPath,
+                             const QString &workingDirectory);
 
 // The Windows system directory, where AviSynth's library is looked for.
 QString systemDirectoryPath();
@@ -19,15 +19,30 @@ QString systemDirectoryPath();
 // Whether `directory` holds AviSynth's library.
 bool hasAviSynthLibrary(const QString &directory);
 
-// A path of the program's own form as this system's file functions need it.
+// A path of the program's own form as this system's file functions need it. Under Wine a drive
+// path is read the way Wine reads it: "." and ".." are taken away by name, never above the
+// drive's root, and each name that exists in another letter case is taken in that case.
 QString nativeFilePath(const QString &path);
 
 // A path as Windows programs (VirtualDub, AviSynth) must read it.
 QString windowsFormPath(const QString &path);
 
+// True when Windows programs, given windowsFormPath(path), read the very file that this system's
+// file functions reach at nativeFilePath(path). Under Wine a drive path always is; another path
+// is not when it holds a ".." (Windows takes away the name before it, this system goes up from
+// where a link leads), a backslash (a separator for Windows, a letter here) or begins with a
+// drive letter and no separator (a path relative to that drive's current directory).
+bool windowsReadsSameFile(const QString &path);
+
 // Text as Windows programs (AviSynth) read it from a file: 8 bits a character, in the ANSI code
-// page.
-QByteArray ansiText(const QString &text);
+// page (under Wine, the one that Wine takes from the locale).
+struct AnsiText
+{
+    QByteArray bytes;
+    int codePage = 0;
+    QString unfitCharacter; // the first character the code page cannot hold; empty when all fit
+};
+AnsiText ansiText(const QString &text);
 
 // The characters after which a path's file name begins.
 QString pathSeparators();

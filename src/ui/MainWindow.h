@@ -7,6 +7,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 class FrameRateChoice;
 class TForm2;
 class TForm3;
@@ -66,8 +68,12 @@ public slots:
     // the stored frame rate and language.
     void Button3Click();
 
-    // Video and frame-rate choice.
+    // Video and frame-rate choice. The open command's steps, which a video chosen in another way
+    // goes through too: removing the last script when the settings ask for it, and taking the
+    // chosen file (Edit1, the script's name and directory).
     void SpeedButton1Click();
+    void deleteLastScriptWhenAsked();
+    void chooseVideo(const QString &path);
     void RadioButton1Click();
     void Edit1Change();
 
@@ -89,6 +95,16 @@ protected:
 private:
     void FormClose();
     void runFirstRefresh();
+
+    // The script the last hand-off wrote, and its bytes: only a file that still holds exactly
+    // these is removed, never one the hand-off could not write or the user has changed since.
+    struct WrittenScript
+    {
+        QString path;
+        QByteArray bytes;
+    };
+    std::optional<WrittenScript> m_lastScript;
+    void deleteLastScript();
 
     FrameRateChoice *m_frameRates = nullptr;
     bool m_firstRefreshDone = false;

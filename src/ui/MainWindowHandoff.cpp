@@ -13,31 +13,70 @@
 namespace {
 
 void showHandoffMessage(QWidget *owner, HandoffMessage message, const QString &languageCode,
-                        const QString &scriptPath = {})
+                        const QStringList &details = {})
 {
-    if (const std::optional<MessageBoxText> box = handoffMessage(message, languageCode, scriptPath))
+    if (const std::optional<MessageBoxText> box = handoffMessage(message, languageCode, details))
         platform().messageBox(owner, box->text, box->caption);
+}
+
+// Why the script may not be written at `scriptPath`; nothing when it may. The first reason is a
+// chosen .avs file: the video at `videoPath` itself.
+std::optional<HandoffMessage> reasonNotToWrite(const QString &scriptPath, const QString &videoPath)
+{
+    const QString nativeScript = platform().nativePath(scriptPath);
+    // A chosen .avs file would be replaced by its own script, and later deleted as the script.
+    if (QFileInfo(nativeScript) == QFileInfo(platform().nativePath(videoPath)))
+        return HandoffMessage::ScriptWouldReplaceVideo;
+    if (!windowsReadsSameFile(scriptPath))
+        return HandoffMessage::ScriptPathReadOtherwise;
+    switch (scriptPlace(nativeScript)) {
+    case ScriptPlace::Free:
+    case ScriptPlace::OurScript:
+        return std::nullopt;
+    case ScriptPlace::UsersFile:
+        return HandoffMessage::ScriptPlaceHoldsUsersFile;
+    case ScriptPlace::NotAPlainFile:
+        return HandoffMessage::ScriptPlaceNotAPlainFile;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 void TForm1::SpeedButton1Click()
 {
-    if (Memo1.line(SettingsLine::ScriptDelete) == SettingsToken::True
-        && platform().fileExists(ScriptPath))
-        platform().deleteFile(ScriptPath);
+    deleteLastScriptWhenAsked();
 
     Edit1->clear();
-    if (const std::optional<QString> chosen = platform().openFile(this, OpenDialog1Filter)) {
-        Edit1->setText(*chosen);
-        const ScriptName name = scriptNameForVideo(*chosen, pathSeparators());
-        ScriptBaseName = name.baseName;
-        ScriptDir = name.directory;
-    }
+    if (const std::optional<QString> chosen = platform().openFile(this, OpenDialog1Filter))
+        chooseVideo(*chosen);
 
     // A cancelled choice hands off all the same; the hand-off then finds no video.
     if (Memo1.line(SettingsLine::AutoStart) == SettingsToken::True)
         SpeedButton2->click();
+}
+
+void TForm1::deleteLastScriptWhenAsked()
+{
+    if (Memo1.line(SettingsLine::ScriptDelete) == SettingsToken::True)
+        deleteLastScript();
+}
+
+void TForm1::chooseVideo(const QString &path)
+{
+    Edit1->setText(path);
+    const ScriptName name = scriptNameForVideo(path, pathSeparators());
+    ScriptBaseName = name.baseName;
+    ScriptDir = name.directory;
+}
+
+void TForm1::deleteLastScript()
+{
+    if (!m_lastScript)
+        return;
+    if (holdsExactly(platform().nativePath(m_lastScript->path), m_lastScript->bytes)
+        && platform().deleteFile(m_lastScript->path))
+        m_lastScript.reset();
 }
 
 void TForm1::RadioButton1Click()
@@ -71,14 +110,26 @@ void TForm1::SpeedButton2Click()
         showHandoffMessage(this, HandoffMessage::VideoMissing, LanguageCode);
         return;
     }
-    if (!fitsIntoScriptString(video)) {
+    switch (scriptStringFault(video)) {
+    case ScriptStringFault::None:
+        break;
+    case ScriptStringFault::DoubleQuote:
         showHandoffMessage(this, HandoffMessage::QuoteInVideoPath, LanguageCode);
+        return;
+    case ScriptStringFault::ControlCharacter:
+        showHandoffMessage(this, HandoffMessage::ControlCharacterInVideoPath, LanguageCode);
         return;
     }
 
-    // AviSynth reads the video path, under Wine too, so it gets the path in Windows form.
-    const QString line =
-        scriptLine(m_frameRates->checkedRate(), windowsFormPath(video), Edit2->text());
+    // AviSynth reads the video path, under Wine too, so it gets the path in Windows form, and
+    // the script in the code page it reads.
+    const AnsiText line =
+        ansiText(scriptLine(m_frameRates->checkedRate(), windowsFormPath(video), Edit2->text()));
+    if (!line.unfitCharacter.isEmpty()) {
+        showHandoffMessage(this, HandoffMessage::CharacterOutsideCodePage, LanguageCode,
+                           {line.unfitCharacter, QString::number(line.codePage)});
+        return;
+    }
 
     const ScriptName name =
         scriptNameAtTarget({ScriptBaseName, ScriptDir}, Memo1.line(SettingsLine::ScriptTarget));
@@ -86,24 +137,29 @@ void TForm1::SpeedButton2Click()
     ScriptDir = name.directory;
     const QString scriptPath = scriptPathFor(name);
 
-    // A chosen .avs file would be replaced by its own script, and later deleted as the script.
-    if (QFileInfo(platform().nativePath(scriptPath)) == QFileInfo(platform().nativePath(video))) {
-        showHandoffMessage(this, HandoffMessage::ScriptWouldReplaceVideo, LanguageCode);
+    // Nothing but a script of this program's own is ever replaced.
+    if (const std::optional<HandoffMessage> reason = reasonNotToWrite(scriptPath, video)) {
+        showHandoffMessage(this, *reason, LanguageCode, {scriptPath});
         return;
     }
-    ScriptPath = scriptPath;
 
-    const QString error = saveScript(platform().nativePath(ScriptPath), ansiText(line), ScriptPath);
+    // A script that could not be written leaves nothing to remove later.
+    ScriptPath = scriptPath;
+    m_lastScript.reset();
+    const QString error = saveScript(platform().nativePath(ScriptPath), line.bytes, ScriptPath);
     if (!error.isEmpty()) {
         platform().errorBox(this, error);
         return;
     }
+    m_lastScript = WrittenScript{ScriptPath, scriptFileBytes(line.bytes)};
 
     if (forward == SettingsToken::False)
-        showHandoffMessage(this, HandoffMessage::ScriptWritten, LanguageCode, ScriptPath);
-    if (forward == SettingsToken::True
-        && !platform().startProgram(virtualDub, ScriptPath, StartDir))
-        platform().errorBox(this, startFailureText(virtualDub));
+        showHandoffMessage(this, HandoffMessage::ScriptWritten, LanguageCode, {ScriptPath});
+    if (forward == SettingsToken::True) {
+        const QString failure = platform().startProgram(virtualDub, ScriptPath, StartDir);
+        if (!failure.isEmpty())
+            platform().errorBox(this, startFailureText(virtualDub, failure));
+    }
 }
 
 void TForm1::Beenden1Click()
@@ -118,5 +174,5 @@ void TForm1::FormClose()
         return;
     if (Memo1.line(SettingsLine::ScriptForward) == SettingsToken::False)
         return;
-    platform().deleteFile(ScriptPath);
+    deleteLastScript();
 }

@@ -26,11 +26,11 @@ std::optional<QString> RecordingPlatform::openFile(QWidget *, const QString &fil
     return openFileAnswers.isEmpty() ? std::nullopt : openFileAnswers.dequeue();
 }
 
-bool RecordingPlatform::startProgram(const QString &program, const QString &argument,
-                                     const QString &workingDirectory)
+QString RecordingPlatform::startProgram(const QString &program, const QString &argument,
+                                        const QString &workingDirectory)
 {
     starts.append({program, argument, workingDirectory});
-    return startSucceeds;
+    return startFailure;
 }
 
 void RecordingPlatform::openLink(const QUrl &url)

@@ -8,7 +8,7 @@
 
 // A desktop that never blocks: message boxes, error boxes and links are recorded, file dialogs
 // answer from a queue (cancel when it is empty), program starts are recorded and answered with
-// `startSucceeds`. File operations are the real ones. Installs itself while it lives.
+// `startFailure`. File operations are the real ones. Installs itself while it lives.
 class RecordingPlatform : public QtPlatform
 {
 public:
@@ -30,8 +30,8 @@ public:
     void messageBox(QWidget *owner, const QString &text, const QString &caption) override;
     void errorBox(QWidget *owner, const QString &text) override;
     std::optional<QString> openFile(QWidget *owner, const QString &filter) override;
-    bool startProgram(const QString &program, const QString &argument,
-                      const QString &workingDirectory) override;
+    QString startProgram(const QString &program, const QString &argument,
+                         const QString &workingDirectory) override;
     void openLink(const QUrl &url) override;
     QString systemDirectory() const override;
 
@@ -39,7 +39,8 @@ public:
     QString systemDirectoryAnswer;
     // Answers for the next file dialogs; std::nullopt is a cancel.
     QQueue<std::optional<QString>> openFileAnswers;
-    bool startSucceeds = true;
+    // Why every start fails; empty, every start succeeds.
+    QString startFailure;
 
     QList<Message> messages;
     QStringList errors;

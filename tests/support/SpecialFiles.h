@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// What a test makes for real besides plain files, directories and links, where the system has it;
+// each says whether it could. One implementation per kind of system: SpecialFiles_posix.cpp,
+// SpecialFiles_windows.cpp (which has none of these).
+
+// A named pipe (FIFO) at `path`.
+bool makePipe(const QString &path);
+
+// A device node at `path` that is the null device; making one takes root.
+bool makeNullDevice(const QString &path);
+
+// While it lives, writing more than `bytes` bytes into a file fails in this process, as on a full
+// disk: the write reports an error instead of the process being stopped. The test's own output
+// into a file fails too while it lives; keep it short.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(long long bytes);
+    ~FileSizeLimit();
+
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+    bool isValid() const { return m_valid; }
+
+private:
+    long long m_previous = 0;
+    bool m_valid = false;
+};
