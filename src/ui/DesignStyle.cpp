@@ -3,6 +3,11 @@
 #include "ui/DeferredIcon.h"
 
 #include <QPointer>
+#include <QStyleFactory>
+
+// Qt builds the "Windows" style into every copy of its widgets library, on Linux and Windows
+// alike; should it be missing, the proxy falls back to the desktop's style.
+DesignStyle::DesignStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("windows"))) {}
 
 int DesignStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
                              const QWidget *widget) const

@@ -2,14 +2,21 @@
 
 #include <QProxyStyle>
 
-// The look the windows are designed for, on top of the desktop's style.
+// The look the windows are designed for, the same on every desktop.
 //
-// The windows are laid out for 13-pixel check box and radio button indicators with the caption a
-// few pixels after them, as on the desktop they were designed for. Qt's styles draw larger ones
-// with a wider gap, which would push captions such as "Other" past their designed width.
+// It is Qt's "Windows" style, which draws the classic desktop controls the windows were laid out
+// for: group boxes whose frame line runs through the middle of their caption (so controls placed
+// a line below the box's top sit clear of it), sunken edit boxes, raised buttons. Other styles
+// put the caption above the frame and push the frame down onto the controls.
+//
+// On top of it, 13-pixel check box and radio button indicators with the caption a few pixels
+// after them, as designed; larger ones with a wider gap would push captions such as "Other" past
+// their designed width.
 class DesignStyle : public QProxyStyle
 {
 public:
+    DesignStyle();
+
     int pixelMetric(PixelMetric metric, const QStyleOption *option,
                     const QWidget *widget) const override;
 

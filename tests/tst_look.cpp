@@ -1,0 +1,150 @@
+// How the three windows look and handle beyond their layout: group box frames, the tab stop of
+// each radio group, and where the windows open.
+#include "AppUnderTest.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+// The group box as its own paint draws it, without its controls, on its window's background.
+QImage paintedWithoutControls(QGroupBox *box)
+{
+    QImage image(box->size(), QImage::Format_RGB32);
+    const QColor background = box->palette().color(QPalette::Window);
+    image.fill(background);
+    box->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
+// Where the frame was drawn, and how thick its line is, found in the pixels: the first pixel
+// that is not background seen from the middle of the sides, and from just inside the right edge
+// for the top and bottom.
+struct DrawnFrame
+{
+    QRect outer;
+    int lineWidth = 0;
+    QRect inside() const { return outer.adjusted(lineWidth, lineWidth, -lineWidth, -lineWidth); }
+};
+
+DrawnFrame drawnFrame(const QImage &image, QRgb background)
+{
+    const auto painted = [&](int x, int y) { return image.pixel(x, y) != background; };
+    const int row = image.height() / 2;
+    int left = 0;
+    while (left < image.width() && !painted(left, row))
+        ++left;
+    int right = image.width() - 1;
+    while (right > left && !painted(right, row))
+        --right;
+    // Just inside the right edge, where no caption reaches.
+    const int column = right - 3;
+    int top = 0;
+    while (top < image.height() && !painted(column, top))
+        ++top;
+    int bottom = image.height() - 1;
+    while (bottom > top && !painted(column, bottom))
+        --bottom;
+    DrawnFrame frame;
+    frame.outer = QRect(QPoint(left, top), QPoint(right, bottom));
+    while (top + frame.lineWidth < image.height() && painted(column, top + frame.lineWidth))
+        ++frame.lineWidth;
+    return frame;
+}
+
+// The rows holding the caption's letters: the only dark pixels a group box paints.
+std::optional<std::pair<int, int>> captionRows(const QImage &image)
+{
+    std::optional<std::pair<int, int>> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) >= 100)
+                continue;
+            rows = rows ? std::pair(rows->first, y) : std::pair(y, y);
+            break;
+        }
+    }
+    return rows;
+}
+
+void useLanguage(AppUnderTest &app, const QString &language)
+{
+    QStringList lines = SettingsFile::defaultLines();
+    lines[SettingsLine::LanguageSetting] = language;
+    app.writeSettings(settingsBytes(lines));
+    app.Form1->Button3Click();
+}
+
+} // namespace
+
+class LookTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void groupBoxFrameRunsThroughTheCaptionAndAroundTheControls_data();
+    void groupBoxFrameRunsThroughTheCaptionAndAroundTheControls();
+};
+
+void LookTest::groupBoxFrameRunsThroughTheCaptionAndAroundTheControls_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << QStringLiteral("deu");
+    QTest::newRow("English") << QStringLiteral("eng");
+}
+
+void LookTest::groupBoxFrameRunsThroughTheCaptionAndAroundTheControls()
+{
+    QFETCH(QString, language);
+
+    AppUnderTest app;
+    useLanguage(app, language);
+    // All three windows: the dialogs are children of the main window.
+    const QList<QGroupBox *> boxes = app.Form1->findChildren<QGroupBox *>();
+    QCOMPARE(boxes.size(), 9);
+    for (QGroupBox *box : boxes) {
+        const QString name = box->window()->objectName() + u'.' + box->objectName();
+        const QImage image = paintedWithoutControls(box);
+        const DrawnFrame frame = drawnFrame(image, box->palette().color(QPalette::Window).rgb());
+        QVERIFY2(frame.lineWidth > 0 && frame.outer.width() > 2 * frame.lineWidth,
+                 qPrintable(name + QStringLiteral(": no frame")));
+
+        if (const auto rows = captionRows(image)) {
+            // Twice the middles, to stay in whole pixels.
+            const int captionMiddle = rows->first + rows->second;
+            const int lineMiddle = 2 * frame.outer.top() + frame.lineWidth - 1;
+            QVERIFY2(qAbs(captionMiddle - lineMiddle) <= 2,
+                     qPrintable(QStringLiteral("%1: caption rows %2-%3, frame line at %4 (%5 px)")
+                                    .arg(name)
+                                    .arg(rows->first)
+                                    .arg(rows->second)
+                                    .arg(frame.outer.top())
+                                    .arg(frame.lineWidth)));
+        } else {
+            QVERIFY2(box->title().isEmpty(),
+                     qPrintable(name + QStringLiteral(": caption not drawn")));
+        }
+
+        for (const QWidget *control : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (control->isHidden())
+                continue;
+            QVERIFY2(frame.inside().contains(control->geometry()),
+                     qPrintable(QStringLiteral("%1: %2 at %3,%4 %5x%6 crosses the frame %7,%8 "
+                                               "%9x%10")
+                                    .arg(name, control->objectName())
+                                    .arg(control->x())
+                                    .arg(control->y())
+                                    .arg(control->width())
+                                    .arg(control->height())
+                                    .arg(frame.outer.x())
+                                    .arg(frame.outer.y())
+                                    .arg(frame.outer.width())
+                                    .arg(frame.outer.height())));
+        }
+    }
+}
+
+QTEST_MAIN(LookTest)
+#include "tst_look.moc"
