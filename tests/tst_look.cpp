@@ -69,6 +69,25 @@ std::optional<std::pair<int, int>> captionRows(const QImage &image)
     return rows;
 }
 
+// Shows `window` and makes it the active one, so that it takes keys and focus.
+bool showActive(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// Presses `key` on whichever control has the focus; returns that control's name afterwards.
+QString pressOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return QStringLiteral("(no focus)");
+    QTest::keyClick(focus, key, modifiers);
+    focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("(no focus)");
+}
+
 void useLanguage(AppUnderTest &app, const QString &language)
 {
     QStringList lines = SettingsFile::defaultLines();
@@ -86,6 +105,8 @@ class LookTest : public QObject
 private slots:
     void groupBoxFrameRunsThroughTheCaptionAndAroundTheControls_data();
     void groupBoxFrameRunsThroughTheCaptionAndAroundTheControls();
+    void tabEntersARadioGroupOnItsCheckedButton_data();
+    void tabEntersARadioGroupOnItsCheckedButton();
 };
 
 void LookTest::groupBoxFrameRunsThroughTheCaptionAndAroundTheControls_data()
@@ -144,6 +165,61 @@ void LookTest::groupBoxFrameRunsThroughTheCaptionAndAroundTheControls()
                                     .arg(frame.outer.height())));
         }
     }
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void LookTest::tabEntersARadioGroupOnItsCheckedButton_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<Qt::Key>("arrow");
+    QTest::addColumn<QString>("checkedByArrow");
+
+    // The settings file holds the defaults: PAL, AviSynth check on, target beside the video.
+    QTest::newRow("main window, frame rate") << "Form1" << "Edit1" << 1 << "RadioButton2" << Qt::Key_Right << "RadioButton3";
+    QTest::newRow("settings, AviSynth check") << "Form2" << "Button1" << 1 << "RadioButton1" << Qt::Key_Right << "RadioButton2";
+    QTest::newRow("settings, frame rate") << "Form2" << "Button1" << 2 << "RadioButton4" << Qt::Key_Right << "RadioButton5";
+    QTest::newRow("settings, target directory") << "Form2" << "Button2" << 1 << "RadioButton9" << Qt::Key_Left << "RadioButton7";
+    QTest::newRow("About, donation") << "Form3" << "OKButton" << 1 << "RadioButton2" << Qt::Key_Right << "RadioButton3";
+}
+// clang-format on
+
+void LookTest::tabEntersARadioGroupOnItsCheckedButton()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, start);
+    QFETCH(int, tabs);
+    QFETCH(QString, checked);
+    QFETCH(Qt::Key, arrow);
+    QFETCH(QString, checkedByArrow);
+
+    AppUnderTest app;
+    app.Form1->Button3Click();
+    QWidget *shown = window == u"Form1"   ? app.Form1.get()
+                     : window == u"Form2" ? static_cast<QWidget *>(app.Form2)
+                                          : app.Form3;
+    QVERIFY(showActive(shown));
+    const auto control = [shown](const QString &name) { return shown->findChild<QWidget *>(name); };
+    const auto tabFromStart = [&] {
+        control(start)->setFocus(Qt::OtherFocusReason);
+        QString landed;
+        for (int i = 0; i < tabs; ++i)
+            landed = pressOnFocus(Qt::Key_Tab);
+        return landed;
+    };
+
+    QCOMPARE(tabFromStart(), checked);
+    // The arrow keys move within the group and check as they go; the tab stop moves along.
+    QCOMPARE(pressOnFocus(arrow), checkedByArrow);
+    QVERIFY(qobject_cast<QRadioButton *>(control(checkedByArrow))->isChecked());
+    QCOMPARE(tabFromStart(), checkedByArrow);
+    // A button the program checks becomes the tab stop too.
+    qobject_cast<QRadioButton *>(control(checked))->setChecked(true);
+    QCOMPARE(tabFromStart(), checked);
+    shown->hide();
 }
 
 QTEST_MAIN(LookTest)

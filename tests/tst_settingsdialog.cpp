@@ -423,11 +423,12 @@ void SettingsDialogTest::windowAsDesigned()
         QVERIFY(dialog.SpeedButton1->font().bold());
         QCOMPARE(dialog.SpeedButton1->font().pixelSize(), 9);
 
-        // Tab order: the dialog's own row, each group box's controls in their own order.
+        // Tab order: the dialog's own row, each group box's controls in their own order (Tab
+        // stops on the checked button of a radio group; the arrow keys reach the others).
         QStringList order;
         QWidget *next = dialog.Edit1;
         do {
-            if (next->focusPolicy() & Qt::TabFocus)
+            if (next->focusPolicy() != Qt::NoFocus)
                 order << next->objectName();
             next = next->nextInFocusChain();
         } while (next != dialog.Edit1);

@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
+#include "ui/RadioGroups.h"
 #include "ui/WindowPlacement.h"
 
 #include <QKeyEvent>
@@ -66,6 +67,7 @@ TForm3::TForm3(QWidget *mainWindow) : QDialog(mainWindow)
     DonateBtn->setFont(tahoma(17, true));
     setTextColour(DonateBtn, QColor(0, 0, 128));
 
+    keepCheckedRadioButtonsAsTabStops(this);
     connect(OKButton, &QPushButton::clicked, this, &TForm3::OKButtonClick);
 }
 

@@ -7,6 +7,7 @@
 #include "ui/Fonts.h"
 #include "ui/FrameRateChoice.h"
 #include "ui/Pictures.h"
+#include "ui/RadioGroups.h"
 #include "ui/SettingsDialog.h"
 
 #include <QAction>
@@ -102,6 +103,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     m_frameRates =
         new FrameRateChoice(RadioButton1, RadioButton2, RadioButton3, RadioButton4, Edit2, this);
     connect(m_frameRates, &FrameRateChoice::selectionChanged, this, &TForm1::RadioButton1Click);
+    keepCheckedRadioButtonsAsTabStops(this);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "ui/Fonts.h"
 #include "ui/FrameRateChoice.h"
+#include "ui/RadioGroups.h"
 #include "ui/SettingsHost.h"
 #include "ui/WindowPlacement.h"
 
@@ -44,6 +45,7 @@ TForm2::TForm2(QWidget *mainWindow, SettingsHost &host) : QDialog(mainWindow), m
     m_frameRates =
         new FrameRateChoice(RadioButton3, RadioButton4, RadioButton5, RadioButton6, Edit2, this);
     connect(m_frameRates, &FrameRateChoice::selectionChanged, this, &TForm2::RadioButton3Click);
+    keepCheckedRadioButtonsAsTabStops(this);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);

@@ -1,0 +1,9 @@
+#pragma once
+
+class QWidget;
+
+// Makes the checked radio button of each group in `window` the group's only tab stop, now and
+// whenever the checked button changes, by the user or by the program: Tab enters a group on its
+// checked button, and the arrow keys move within the group. A group is the radio buttons of one
+// parent; one without a checked button keeps every button a tab stop.
+void keepCheckedRadioButtonsAsTabStops(QWidget *window);
