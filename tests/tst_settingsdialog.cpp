@@ -68,6 +68,8 @@ private slots:
     void browseFilterMatchesAnyLetterCase();
     void realBrowseDialogFindsVirtualDubInAnyLetterCase();
     void windowAsDesigned();
+    void enterPressesTheFocusedButtonOnly_data();
+    void enterPressesTheFocusedButtonOnly();
 };
 
 // Table rows stay one case per line.
@@ -451,6 +453,44 @@ void SettingsDialogTest::windowAsDesigned()
     // The next opening centres it again, on the main window where that is now.
     app.Form1->move(app.Form1->pos() + QPoint(60, 40));
     QVERIFY(withSettingsDialog(app, [&](TForm2 &dialog) { QVERIFY(centredOnMainWindow(dialog)); }));
+}
+
+void SettingsDialogTest::enterPressesTheFocusedButtonOnly_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("writes");
+
+    QTest::newRow("Apply") << u"Button1"_s << true << true;
+    QTest::newRow("Cancel") << u"Button2"_s << true << false;
+    QTest::newRow("path box") << u"Edit1"_s << false << false;
+    QTest::newRow("check box") << u"CheckBox1"_s << false << false;
+    QTest::newRow("radio button") << u"RadioButton9"_s << false << false;
+}
+
+void SettingsDialogTest::enterPressesTheFocusedButtonOnly()
+{
+    QFETCH(QString, focus);
+    QFETCH(bool, closes);
+    QFETCH(bool, writes);
+
+    StartedOn app(Defaults);
+    app.Form1->show();
+    bool closedByEscape = true;
+    bool closedByEnter = false;
+    QVERIFY(withSettingsDialog(app, [&](TForm2 &dialog) {
+        dialog.Edit1->setText(u"vd.exe"_s);
+        dialog.findChild<QWidget *>(focus)->setFocus(Qt::TabFocusReason);
+        // No cancel button: Escape leaves the dialog open wherever the focus is.
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
+        closedByEscape = !dialog.isVisible();
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+        closedByEnter = !dialog.isVisible();
+    }));
+    QVERIFY(!closedByEscape);
+    QCOMPARE(closedByEnter, closes);
+    QCOMPARE(app.settingsBytes(),
+             settingsWithValues(writes ? with(Defaults, 0, u"vd.exe"_s) : Defaults));
 }
 
 QTEST_MAIN(SettingsDialogTest)

@@ -69,6 +69,15 @@ void TForm2::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // Nor is either the default button: Enter presses a push button that has the focus, and
+    // does nothing anywhere else. (Qt's auto-default buttons would make the first of them the
+    // dialog's default button, pressed by Enter in the path box too.)
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
+            button->click();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 
