@@ -2,10 +2,15 @@
 // each radio group, and where the windows open.
 #include "AppUnderTest.h"
 
+#include "ui/WindowPlacement.h"
+
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -88,6 +93,13 @@ QString pressOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     return focus ? focus->objectName() : QStringLiteral("(no focus)");
 }
 
+// How far the centre of `frame` lies from that of `reference`, in whole pixels; centres of odd
+// sizes round by up to one.
+int offCentre(const QRect &frame, const QRect &reference)
+{
+    return (frame.center() - reference.center()).manhattanLength();
+}
+
 void useLanguage(AppUnderTest &app, const QString &language)
 {
     QStringList lines = SettingsFile::defaultLines();
@@ -107,6 +119,10 @@ private slots:
     void groupBoxFrameRunsThroughTheCaptionAndAroundTheControls();
     void tabEntersARadioGroupOnItsCheckedButton_data();
     void tabEntersARadioGroupOnItsCheckedButton();
+    void windowsOpenCentredInTheSamePlaceEachTime_data();
+    void windowsOpenCentredInTheSamePlaceEachTime();
+    void clientAreaGoesWhereTheFrameIsCentred_data();
+    void clientAreaGoesWhereTheFrameIsCentred();
 };
 
 void LookTest::groupBoxFrameRunsThroughTheCaptionAndAroundTheControls_data()
@@ -220,6 +236,71 @@ void LookTest::tabEntersARadioGroupOnItsCheckedButton()
     qobject_cast<QRadioButton *>(control(checked))->setChecked(true);
     QCOMPARE(tabFromStart(), checked);
     shown->hide();
+}
+
+void LookTest::windowsOpenCentredInTheSamePlaceEachTime_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("settings dialog") << QStringLiteral("Einstellungen2");
+    QTest::newRow("About window") << QStringLiteral("ber1");
+}
+
+void LookTest::windowsOpenCentredInTheSamePlaceEachTime()
+{
+    QFETCH(QString, command);
+
+    AppUnderTest app;
+    app.Form1->Button3Click();
+    QVERIFY(showActive(app.Form1.get()));
+    const QRect mainFrame = app.Form1->frameGeometry();
+    QVERIFY2(offCentre(mainFrame, app.Form1->screen()->availableGeometry()) <= 1,
+             "main window off the screen's centre");
+
+    auto *menuCommand = app.Form1->findChild<QAction *>(command);
+    QVERIFY(menuCommand);
+    QList<QRect> frames;
+    for (int opening = 0; opening < 2; ++opening) {
+        // Noted inside the modal loop, then closed.
+        QTimer::singleShot(0, app.Form1.get(), [&frames] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            frames << (dialog ? dialog->frameGeometry() : QRect());
+            if (dialog)
+                dialog->reject();
+        });
+        menuCommand->trigger();
+    }
+    QCOMPARE(frames.size(), 2);
+    QCOMPARE(frames.at(1), frames.at(0));
+    QVERIFY(frames.at(0).size() != QSize());
+    QVERIFY2(offCentre(frames.at(0), mainFrame) <= 1, "dialog off the main window's centre");
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void LookTest::clientAreaGoesWhereTheFrameIsCentred_data()
+{
+    QTest::addColumn<QRect>("reference");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QMargins>("margins");
+    QTest::addColumn<QRect>("expected");
+
+    const QMargins titleBar(1, 20, 1, 1);
+    // The frame, 316 x 285, centred on the screen; the client area 1 right of and 20 below its corner.
+    QTest::newRow("centred") << QRect(0, 0, 1280, 800) << QSize(314, 264) << titleBar << QRect(483, 277, 314, 264);
+    QTest::newRow("no frame") << QRect(0, 0, 1280, 800) << QSize(314, 264) << QMargins() << QRect(483, 268, 314, 264);
+    QTest::newRow("kept inside at the top left") << QRect(-300, -300, 100, 100) << QSize(314, 264) << titleBar << QRect(1, 20, 314, 264);
+    QTest::newRow("kept inside at the bottom right") << QRect(1200, 700, 200, 200) << QSize(314, 264) << titleBar << QRect(965, 535, 314, 264);
+}
+// clang-format on
+
+void LookTest::clientAreaGoesWhereTheFrameIsCentred()
+{
+    QFETCH(QRect, reference);
+    QFETCH(QSize, client);
+    QFETCH(QMargins, margins);
+    QFETCH(QRect, expected);
+
+    QCOMPARE(clientAreaCentredOn(reference, client, margins, QRect(0, 0, 1280, 800)), expected);
 }
 
 QTEST_MAIN(LookTest)

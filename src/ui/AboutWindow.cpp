@@ -45,6 +45,7 @@ TForm3::TForm3(QWidget *mainWindow) : QDialog(mainWindow)
     setWindowIcon(aboutIcon());
     setFont(tahoma(11));
     setFixedSize(314, 264);
+    keepCentred(this, mainWindow);
 
     Label7->setFont(designFont(SansSerif, 13, true));
     for (QLabel *small : {Label2, Label3})
@@ -90,7 +91,6 @@ void TForm3::showEvent(QShowEvent *event)
 {
     registerAboutFonts();
     QDialog::showEvent(event);
-    centreOnMainWindow(this, parentWidget());
 }
 
 void TForm3::keyPressEvent(QKeyEvent *event)

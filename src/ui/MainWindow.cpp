@@ -9,6 +9,7 @@
 #include "ui/Pictures.h"
 #include "ui/RadioGroups.h"
 #include "ui/SettingsDialog.h"
+#include "ui/WindowPlacement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -17,7 +18,6 @@
 #include <QGroupBox>
 #include <QLayout>
 #include <QMenu>
-#include <QScreen>
 
 namespace {
 
@@ -99,6 +99,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 
     centralWidget()->setFixedSize(ClientAreaSize);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    keepCentred(this);
 
     m_frameRates =
         new FrameRateChoice(RadioButton1, RadioButton2, RadioButton3, RadioButton4, Edit2, this);
@@ -206,17 +207,10 @@ void TForm1::changeEvent(QEvent *event)
 void TForm1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        if (const QScreen *desktop = screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(desktop->availableGeometry().center());
-            move(frame.topLeft());
-        }
-        // Without a window manager the window may never become active; the first refresh must
-        // run all the same once the window is up.
+    // Without a window manager the window may never become active; the first refresh must run
+    // all the same once the window is up.
+    if (!event->spontaneous())
         QMetaObject::invokeMethod(this, &TForm1::runFirstRefresh, Qt::QueuedConnection);
-    }
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

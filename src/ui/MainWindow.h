@@ -108,7 +108,6 @@ private:
 
     FrameRateChoice *m_frameRates = nullptr;
     bool m_firstRefreshDone = false;
-    bool m_centred = false;
 };
 
 // Sets the visible caption of a control: a menu's title, an action's or button's text, a group

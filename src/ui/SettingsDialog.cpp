@@ -41,6 +41,7 @@ TForm2::TForm2(QWidget *mainWindow, SettingsHost &host) : QDialog(mainWindow), m
     for (QLineEdit *value : {Edit1, Edit2})
         value->setMaxLength(std::numeric_limits<int>::max());
     setFixedSize(377, 296);
+    keepCentred(this, mainWindow);
 
     m_frameRates =
         new FrameRateChoice(RadioButton3, RadioButton4, RadioButton5, RadioButton6, Edit2, this);
@@ -56,10 +57,8 @@ void TForm2::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     // Each opening loads the controls afresh. Focus coming back from a message box or the browse
     // dialog shows nothing, and a window restored by the desktop is no opening either.
-    if (!event->spontaneous()) {
-        centreOnMainWindow(this, parentWidget());
+    if (!event->spontaneous())
         FormActivate();
-    }
 }
 
 void TForm2::keyPressEvent(QKeyEvent *event)
