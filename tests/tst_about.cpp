@@ -1,9 +1,11 @@
 // The About window: its texts whatever the language, the two links, how it closes, the donation
-// choice kept between showings, and the picture under the donate button.
+// choice kept between showings, and the picture and colours of the donate button.
 #include "AppUnderTest.h"
 #include "controls/OutlookBtn.h"
 #include "core/AboutLinks.h"
 
+#include <QApplication>
+#include <QEnterEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -24,6 +26,8 @@ private slots:
     void donationChoiceSurvivesReopening();
     void aboutCommandShowsItModallyOverTheMainWindow();
     void pictureShowsAroundAndBetweenDonateLetters();
+    void donateCaptionIsNavyButItsButtonLooksKeepTheSystemColours_data();
+    void donateCaptionIsNavyButItsButtonLooksKeepTheSystemColours();
 };
 
 // Table rows stay one case per line.
@@ -258,6 +262,47 @@ void AboutTest::pictureShowsAroundAndBetweenDonateLetters()
     // Where the picture is pink, the group box shows through.
     QVERIFY(box.pixel(image + QPoint(1, 1)) != pink);
     QCOMPARE(box.pixel(image + QPoint(1, 1)), box.pixel(image + QPoint(-3, 1)));
+}
+
+void AboutTest::donateCaptionIsNavyButItsButtonLooksKeepTheSystemColours_data()
+{
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("hotOutlook");
+    QTest::addColumn<bool>("navy");
+
+    QTest::newRow("as designed") << false << false << true;
+    QTest::newRow("checked") << true << false << false;
+    QTest::newRow("hot, Outlook look") << false << true << false;
+}
+
+void AboutTest::donateCaptionIsNavyButItsButtonLooksKeepTheSystemColours()
+{
+    QFETCH(bool, checked);
+    QFETCH(bool, hotOutlook);
+    QFETCH(bool, navy);
+
+    AppUnderTest app;
+    TOutlookBtn *button = app.Form3->DonateBtn;
+    button->setChecked(checked);
+    if (hotOutlook) {
+        button->setLookStyle(TOutlookBtn::bsOutlook);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(button, &enter);
+        QVERIFY(button->isHot());
+    }
+    const QImage drawn = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto pixelsOf = [&drawn](const QColor &colour) {
+        int count = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                count += drawn.pixel(x, y) == colour.rgb() ? 1 : 0;
+        }
+        return count;
+    };
+    const QColor systemButtonText = QApplication::palette().color(QPalette::ButtonText);
+    QVERIFY(systemButtonText != QColor(0, 0, 128));
+    QCOMPARE(pixelsOf(QColor(0, 0, 128)) > 0, navy);
+    QCOMPARE(pixelsOf(systemButtonText) > 0, !navy);
 }
 
 QTEST_MAIN(AboutTest)

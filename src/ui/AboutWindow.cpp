@@ -19,11 +19,12 @@ const QString WebAddress = QStringLiteral(SCRIPTLOTSE_WEB);
 
 const QString SansSerif = QStringLiteral("MS Sans Serif");
 
+// The colour of a control's font. The system's colours stay: the donate button draws its
+// checked and hot captions in the system's button-text colour.
 void setTextColour(QWidget *control, const QColor &colour)
 {
     QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
     control->setPalette(palette);
 }
 
