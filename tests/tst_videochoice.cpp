@@ -2,7 +2,9 @@
 // name and directory, and the frame-rate choice with its key filter.
 #include "HandoffFixture.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMimeData>
@@ -20,6 +22,8 @@ private slots:
     void autoStartHandsOff();
     void openDeletesTheLastScriptWhenAsked_data();
     void openDeletesTheLastScriptWhenAsked();
+    void droppedFileCountsAsChosenInTheDialog_data();
+    void droppedFileCountsAsChosenInTheDialog();
     void frameRateButtonsSetTheRateBox_data();
     void frameRateButtonsSetTheRateBox();
     void keyFilterLetsOnlyDigitsFullStopAndBackspaceIn_data();
@@ -134,6 +138,69 @@ void VideoChoiceTest::openDeletesTheLastScriptWhenAsked()
     run.open(std::nullopt);
     QCOMPARE(!QFile::exists(script), deleted);
     QCOMPARE(run.form().ScriptPath, script);
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void VideoChoiceTest::droppedFileCountsAsChosenInTheDialog_data()
+{
+    QTest::addColumn<QString>("target"); // the window or one of its edit boxes
+    QTest::addColumn<QStringList>("items"); // below the start directory, or an address
+    QTest::addColumn<bool>("taken");
+
+    const QStringList oneFile{"clips/other film.avi"};
+    QTest::newRow("one file on the window") << "Form1" << oneFile << true;
+    QTest::newRow("one file on the path box") << "Edit1" << oneFile << true;
+    QTest::newRow("one file on the disabled rate box") << "Edit2" << oneFile << true;
+    QTest::newRow("two files") << "Form1" << QStringList{"clips/other film.avi", "clips/holiday.avi"} << false;
+    QTest::newRow("a folder") << "Form1" << QStringList{"clips"} << false;
+    QTest::newRow("a folder on the path box") << "Edit1" << QStringList{"clips"} << false;
+    QTest::newRow("a web address") << "Form1" << QStringList{"https://example.org/clips/other.avi"} << false;
+}
+// clang-format on
+
+void VideoChoiceTest::droppedFileCountsAsChosenInTheDialog()
+{
+    QFETCH(QString, target);
+    QFETCH(QStringList, items);
+    QFETCH(bool, taken);
+
+    HandoffSettings settings;
+    settings.autoStart = QStringLiteral("true");
+    settings.scriptDelete = QStringLiteral("true");
+    HandoffApp run(settings);
+    const QString dropped = run.path(QStringLiteral("clips/other film.avi"));
+    createFile(dropped);
+    run.open(run.video);
+    const QString lastScript = run.path(QStringLiteral("clips/holiday.avs"));
+    QVERIFY(QFile::exists(lastScript));
+    QCOMPARE(run.desktop().starts.size(), 1);
+
+    QList<QUrl> urls;
+    for (const QString &item : items)
+        urls << (item.contains(u':') ? QUrl(item) : QUrl::fromLocalFile(run.path(item)));
+    // As a file manager drags: the addresses, and the same as text.
+    QMimeData data;
+    data.setUrls(urls);
+    data.setText(urls.constFirst().toString());
+    QWidget *widget = target == u"Form1" ? &run.form() : run.form().findChild<QWidget *>(target);
+    const QPointF at = QRectF(widget->rect()).center();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    QCOMPARE(enter.isAccepted(), taken);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
+    QCOMPARE(drop.isAccepted(), taken);
+
+    // Taken, it is the open command with the file chosen: the last script goes, the file names
+    // the next one, and with AutoStart "true" the hand-off follows.
+    QCOMPARE(QFile::exists(lastScript), !taken);
+    QCOMPARE(run.form().Edit1->text(), taken ? dropped : run.video);
+    QCOMPARE(run.form().ScriptBaseName,
+             taken ? QStringLiteral("other_film") : QStringLiteral("holiday"));
+    QCOMPARE(run.form().ScriptDir, run.path(QStringLiteral("clips/")));
+    QCOMPARE(run.desktop().starts.size(), taken ? 2 : 1);
+    QCOMPARE(QFile::exists(run.path(QStringLiteral("clips/other_film.avs"))), taken);
 }
 
 // Table rows stay one case per line.

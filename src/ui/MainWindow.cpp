@@ -9,6 +9,7 @@
 #include "ui/Pictures.h"
 #include "ui/RadioGroups.h"
 #include "ui/SettingsDialog.h"
+#include "ui/VideoDrop.h"
 #include "ui/WindowPlacement.h"
 
 #include <QAction>
@@ -107,6 +108,9 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     keepCheckedRadioButtonsAsTabStops(this);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+    // A video dropped from a file manager counts as chosen in the open command's dialog.
+    connect(new VideoDrop(this, {Edit1, Edit2}), &VideoDrop::fileDropped, this,
+            [this](const QString &video) { openVideo([&video] { return video; }); });
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
     connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
     connect(Beenden1, &QAction::triggered, this, &TForm1::Beenden1Click);

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <optional>
 
 class FrameRateChoice;
@@ -93,6 +94,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The open command with the choice of the video left to `askForVideo` (the file dialog, or
+    // a file dropped onto the window): removes the last script when the settings ask for it,
+    // takes the chosen file, then hands off when AutoStart says so.
+    void openVideo(const std::function<std::optional<QString>()> &askForVideo);
     void FormClose();
     void runFirstRefresh();
 

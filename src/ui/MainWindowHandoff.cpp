@@ -45,10 +45,15 @@ std::optional<HandoffMessage> reasonNotToWrite(const QString &scriptPath, const 
 
 void TForm1::SpeedButton1Click()
 {
+    openVideo([this] { return platform().openFile(this, OpenDialog1Filter); });
+}
+
+void TForm1::openVideo(const std::function<std::optional<QString>()> &askForVideo)
+{
     deleteLastScriptWhenAsked();
 
     Edit1->clear();
-    if (const std::optional<QString> chosen = platform().openFile(this, OpenDialog1Filter))
+    if (const std::optional<QString> chosen = askForVideo())
         chooseVideo(*chosen);
 
     // A cancelled choice hands off all the same; the hand-off then finds no video.
