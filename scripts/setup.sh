@@ -28,9 +28,14 @@ install_missing_packages() {
         "${missing[@]}" >/dev/null
 }
 
-configure_and_build() {
+# Configures build/ the first time; arguments go to CMake's configure step.
+configure() {
     if [ ! -f "$build_dir/build.ninja" ]; then
         cmake -S "$repo_root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     fi
+}
+
+configure_and_build() {
+    configure "$@"
     cmake --build "$build_dir"
 }
