@@ -2,6 +2,8 @@
 
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 QList<QRadioButton *> groupOf(const QWidget *parent)
