@@ -25,8 +25,8 @@ QImage paintedWithoutControls(QGroupBox *box)
 }
 
 // Where the frame was drawn, and how thick its line is, found in the pixels: the first pixel
-// that is not background seen from the middle of the sides, and from just inside the right edge
-// for the top and bottom.
+// that is not background seen from the middle of the left and right sides, and from the top and
+// the bottom just inside the left edge, where no caption reaches.
 struct DrawnFrame
 {
     QRect outer;
@@ -36,7 +36,11 @@ struct DrawnFrame
 
 DrawnFrame drawnFrame(const QImage &image, QRgb background)
 {
-    const auto painted = [&](int x, int y) { return image.pixel(x, y) != background; };
+    // A style may fill the box: its inside counts as background too.
+    const QRgb inside = image.pixel(image.width() / 2, image.height() / 2);
+    const auto painted = [&](int x, int y) {
+        return image.pixel(x, y) != background && image.pixel(x, y) != inside;
+    };
     const int row = image.height() / 2;
     int left = 0;
     while (left < image.width() && !painted(left, row))
@@ -44,18 +48,17 @@ DrawnFrame drawnFrame(const QImage &image, QRgb background)
     int right = image.width() - 1;
     while (right > left && !painted(right, row))
         --right;
-    // Just inside the right edge, where no caption reaches.
-    const int column = right - 3;
+    DrawnFrame frame;
+    while (left + frame.lineWidth < right && painted(left + frame.lineWidth, row))
+        ++frame.lineWidth;
+    const int column = left + frame.lineWidth + 1;
     int top = 0;
     while (top < image.height() && !painted(column, top))
         ++top;
     int bottom = image.height() - 1;
     while (bottom > top && !painted(column, bottom))
         --bottom;
-    DrawnFrame frame;
     frame.outer = QRect(QPoint(left, top), QPoint(right, bottom));
-    while (top + frame.lineWidth < image.height() && painted(column, top + frame.lineWidth))
-        ++frame.lineWidth;
     return frame;
 }
 
