@@ -71,8 +71,9 @@ void AboutTest::texts()
     app.Form1->Button3Click();
     QCOMPARE(app.Form1->LanguageCode, QStringLiteral("eng"));
 
-    QObject *object =
-        control == QLatin1String("Form3") ? app.Form3 : app.Form3->findChild<QObject *>(control);
+    QObject *object = control == QLatin1String("Form3")
+                          ? app.aboutWindow()
+                          : app.aboutWindow()->findChild<QObject *>(control);
     QVERIFY(object);
     QCOMPARE(object->property(property.constData()), expected);
 }
@@ -95,8 +96,8 @@ void AboutTest::links()
     QFETCH(QUrl, link);
 
     AppUnderTest app;
-    app.Form3->show();
-    auto *clicked = app.Form3->findChild<QWidget *>(label);
+    app.aboutWindow()->show();
+    auto *clicked = app.aboutWindow()->findChild<QWidget *>(label);
     QVERIFY(clicked);
     QCOMPARE(clicked->cursor().shape(), Qt::PointingHandCursor);
 
@@ -105,14 +106,14 @@ void AboutTest::links()
     QVERIFY(app.desktop.links.isEmpty());
     QTest::mouseClick(clicked, Qt::LeftButton);
     QCOMPARE(app.desktop.links, QList<QUrl>{link});
-    QVERIFY(app.Form3->isVisible());
-    app.Form3->hide();
+    QVERIFY(app.aboutWindow()->isVisible());
+    app.aboutWindow()->hide();
 }
 
 void AboutTest::otherControlsDoNothing()
 {
     AppUnderTest app;
-    TForm3 *about = app.Form3;
+    TForm3 *about = app.aboutWindow();
     about->show();
     for (QWidget *control : std::initializer_list<QWidget *>{
              about->DonateBtn, about->Image1, about->Label2, about->Label3, about->Label4,
@@ -165,7 +166,7 @@ void AboutTest::enterClosesEscapeDoesNot()
     QFETCH(QString, focus);
 
     AppUnderTest app;
-    TForm3 *about = app.Form3;
+    TForm3 *about = app.aboutWindow();
     about->show();
     about->findChild<QWidget *>(focus)->setFocus();
     QVERIFY(about->OKButton->isDefault());
@@ -179,7 +180,7 @@ void AboutTest::enterClosesEscapeDoesNot()
 void AboutTest::donationChoiceSurvivesReopening()
 {
     AppUnderTest app;
-    TForm3 *about = app.Form3;
+    TForm3 *about = app.aboutWindow();
     about->show();
     QVERIFY(about->RadioButton2->isChecked());
     QTest::mouseClick(about->RadioButton3, Qt::LeftButton);
@@ -198,7 +199,7 @@ void AboutTest::donationChoiceSurvivesReopening()
 void AboutTest::aboutCommandShowsItModallyOverTheMainWindow()
 {
     AppUnderTest app;
-    TForm3 *about = app.Form3;
+    TForm3 *about = app.aboutWindow();
     app.Form1->show();
 
     bool shownModal = false;
@@ -233,7 +234,7 @@ void AboutTest::aboutCommandShowsItModallyOverTheMainWindow()
 void AboutTest::pictureShowsAroundAndBetweenDonateLetters()
 {
     AppUnderTest app;
-    TForm3 *about = app.Form3;
+    TForm3 *about = app.aboutWindow();
     const QImage picture(QStringLiteral(":/drawn/donate.bmp"));
     QCOMPARE(picture.size(), QSize(127, 48));
     const QRgb pink = picture.pixel(0, picture.height() - 1);
@@ -282,7 +283,7 @@ void AboutTest::donateCaptionIsNavyButItsButtonLooksKeepTheSystemColours()
     QFETCH(bool, navy);
 
     AppUnderTest app;
-    TOutlookBtn *button = app.Form3->DonateBtn;
+    TOutlookBtn *button = app.aboutWindow()->DonateBtn;
     button->setChecked(checked);
     if (hotOutlook) {
         button->setLookStyle(TOutlookBtn::bsOutlook);

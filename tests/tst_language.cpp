@@ -66,15 +66,16 @@ void LanguageTest::commandStoresTheLanguageAndTheRefreshCaptionsShow()
     // The refresh after the save has put its own table over the command's.
     QCOMPARE(captionsOnScreen(app), captionsOfTable(refreshCaptions(), code));
     QCOMPARE(app.Form1->Beenden1->text(), code == u"eng"_s ? u"Exit"_s : u"Beenden"_s);
-    QCOMPARE(app.Form2->windowTitle(), code == u"eng"_s ? u" Settings"_s : u"Einstellungen"_s);
+    QCOMPARE(app.settingsDialog()->windowTitle(),
+             code == u"eng"_s ? u" Settings"_s : u"Einstellungen"_s);
     // Never translated, never checked.
     QCOMPARE(app.Form1->Deutsch1->text(), u"Deutsch"_s);
     QCOMPARE(app.Form1->English1->text(), u"English"_s);
     QVERIFY(!app.Form1->Deutsch1->isChecked() && !app.Form1->English1->isChecked());
     QCOMPARE(app.Form1->windowTitle(), u"Scriptlotse"_s);
-    QCOMPARE(app.Form2->RadioButton7->text(), u"C:\\"_s);
+    QCOMPARE(app.settingsDialog()->RadioButton7->text(), u"C:\\"_s);
     // The dialog was driven hidden.
-    QVERIFY(!app.Form2->isVisible());
+    QVERIFY(!app.settingsDialog()->isVisible());
     QVERIFY(app.desktop.errors.isEmpty());
     QVERIFY(app.desktop.messages.isEmpty());
 }
@@ -128,7 +129,7 @@ void LanguageTest::failedSaveLeavesTheCommandsOwnCaptions()
     QCOMPARE(captionsOnScreen(app), captionsOfTable(languageCommandCaptions(), code));
     // No refresh ran: the user's frame rate in the main window stays.
     QVERIFY(app.Form1->RadioButton3->isChecked());
-    QVERIFY(!app.Form2->isVisible());
+    QVERIFY(!app.settingsDialog()->isVisible());
     QVERIFY(app.desktop.messages.isEmpty());
 }
 
@@ -219,8 +220,8 @@ void LanguageTest::restartComesUpInTheChosenLanguage()
     restarted.Form1->Button3Click();
     QCOMPARE(restarted.Form1->LanguageCode, u"deu"_s);
     QCOMPARE(restarted.Form1->Beenden1->text(), u"Beenden"_s);
-    QCOMPARE(restarted.Form2->windowTitle(), u"Einstellungen"_s);
-    QCOMPARE(restarted.Form2->GroupBox1->title(), u" Pfad zu VirtualDub "_s);
+    QCOMPARE(restarted.settingsDialog()->windowTitle(), u"Einstellungen"_s);
+    QCOMPARE(restarted.settingsDialog()->GroupBox1->title(), u" Pfad zu VirtualDub "_s);
 }
 
 QTEST_MAIN(LanguageTest)

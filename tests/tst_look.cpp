@@ -141,7 +141,9 @@ void LookTest::groupBoxFrameRunsThroughTheCaptionAndAroundTheControls()
 
     AppUnderTest app;
     useLanguage(app, language);
-    // All three windows: the dialogs are children of the main window.
+    // All three windows: the dialogs, made here, are children of the main window.
+    app.settingsDialog();
+    app.aboutWindow();
     const QList<QGroupBox *> boxes = app.Form1->findChildren<QGroupBox *>();
     QCOMPARE(boxes.size(), 9);
     for (QGroupBox *box : boxes) {
@@ -218,8 +220,8 @@ void LookTest::tabEntersARadioGroupOnItsCheckedButton()
     AppUnderTest app;
     app.Form1->Button3Click();
     QWidget *shown = window == u"Form1"   ? app.Form1.get()
-                     : window == u"Form2" ? static_cast<QWidget *>(app.Form2)
-                                          : app.Form3;
+                     : window == u"Form2" ? static_cast<QWidget *>(app.settingsDialog())
+                                          : app.aboutWindow();
     QVERIFY(showActive(shown));
     const auto control = [shown](const QString &name) { return shown->findChild<QWidget *>(name); };
     const auto tabFromStart = [&] {

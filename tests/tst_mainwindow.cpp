@@ -357,7 +357,7 @@ void MainWindowTest::menuCommandsOpenTheirWindowsModally()
     });
     app.Form1->findChild<QAction *>(action)->trigger();
     QCOMPARE(seenModal, window);
-    QVERIFY(!app.Form2->isVisible() && !app.Form3->isVisible());
+    QVERIFY(!app.settingsDialog()->isVisible() && !app.aboutWindow()->isVisible());
 }
 
 void MainWindowTest::messageTextsShowEachLineBreakPairOnce()

@@ -147,6 +147,7 @@ private slots:
     void oddFilesLoadLineByLine_data();
     void oddFilesLoadLineByLine();
     void refreshTriggerReloadsTheFile();
+    void dialogsMadeLaterShowTheLastCaptions();
     void runningTwiceChangesNothing();
     void unwritableDefaultFileShowsTheErrorAndChangesNothing_data();
     void unwritableDefaultFileShowsTheErrorAndChangesNothing();
@@ -248,7 +249,7 @@ void RefreshTest::languageFollowsTheStoredCode()
     QCOMPARE(app.Form1->RadioButton2->text(), QStringLiteral("PAL"));
     QCOMPARE(app.Form1->RadioButton3->text(), QStringLiteral("NTSC"));
     QCOMPARE(app.Form1->SpeedButton2->toolTip(), QStringLiteral("Datei an VirtualDub übergeben"));
-    QCOMPARE(app.Form2->RadioButton7->text(), QStringLiteral("C:\\"));
+    QCOMPARE(app.settingsDialog()->RadioButton7->text(), QStringLiteral("C:\\"));
 }
 
 // Table rows stay one case per line.
@@ -317,6 +318,23 @@ void RefreshTest::refreshTriggerReloadsTheFile()
 
     QCOMPARE(app.Form1->LanguageCode, QStringLiteral("deu"));
     QCOMPARE(visibleCaptions(app), GermanCaptions);
+}
+
+void RefreshTest::dialogsMadeLaterShowTheLastCaptions()
+{
+    AppUnderTest app(settingsBytes(defaultLinesWith(SettingsLine::LanguageSetting, "deu")));
+    app.Form1->Button3Click();
+    app.writeSettings(settingsBytes(defaultLinesWith(SettingsLine::LanguageSetting, "eng")));
+    app.Form1->Button3Click();
+    // Two refreshes ran, and neither dialog has been needed yet.
+    QVERIFY(!app.Form1->findChild<TForm2 *>());
+    QVERIFY(!app.Form1->findChild<TForm3 *>());
+
+    // Made now, the settings dialog carries the captions of the last refresh, not its designed
+    // German ones.
+    QCOMPARE(visibleCaptions(app), EnglishCaptions);
+    QCOMPARE(app.Form1->findChildren<TForm2 *>(), QList<TForm2 *>{app.settingsDialog()});
+    QVERIFY(!app.Form1->findChild<TForm3 *>());
 }
 
 void RefreshTest::runningTwiceChangesNothing()

@@ -386,7 +386,8 @@ void SettingsDialogTest::realBrowseDialogFindsVirtualDubInAnyLetterCase()
     inDialog.start(0);
 
     QtPlatform desktop;
-    const std::optional<QString> chosen = desktop.openFile(app.Form2, app.Form2->OpenDialog1Filter);
+    const std::optional<QString> chosen =
+        desktop.openFile(app.settingsDialog(), app.settingsDialog()->OpenDialog1Filter);
     QCOMPARE(firstEntry, (QStringList{"VIRTUALDUB.EXE", "VirtualDub.exe"}));
     QCOMPARE(secondEntry,
              (QStringList{"MyVirtualDub.exe", "Setup.EXE", "VIRTUALDUB.EXE", "VirtualDub.exe"}));

@@ -4,12 +4,17 @@
 #include "ui/MainWindow.h"
 #include "ui/SettingsDialog.h"
 
-ProgramWindows::ProgramWindows()
-    : Form1(std::make_unique<TForm1>()), Form2(new TForm2(Form1.get(), *Form1)),
-      Form3(new TForm3(Form1.get()))
-{
-    Form1->setWindows(Form2, Form3);
-}
+ProgramWindows::ProgramWindows() : Form1(std::make_unique<TForm1>()) {}
 
 // The dialogs are children of the main window and go with it.
 ProgramWindows::~ProgramWindows() = default;
+
+TForm2 *ProgramWindows::settingsDialog() const
+{
+    return Form1->settingsDialog();
+}
+
+TForm3 *ProgramWindows::aboutWindow() const
+{
+    return Form1->aboutWindow();
+}

@@ -6,9 +6,9 @@ class TForm1;
 class TForm2;
 class TForm3;
 
-// The program's three windows, created in this order: the main window, the settings dialog, the
-// About window. All three exist before the main window is first shown, because its first
-// refresh already writes captions into the settings dialog. They live until this object goes.
+// The program's windows: the main window, created at once, and the settings dialog and the
+// About window, which the main window makes when they are first needed. They live until this
+// object goes.
 class ProgramWindows
 {
 public:
@@ -16,6 +16,8 @@ public:
     ~ProgramWindows();
 
     std::unique_ptr<TForm1> Form1;
-    TForm2 *Form2 = nullptr;
-    TForm3 *Form3 = nullptr;
+
+    // The dialogs, made now if they have not been yet.
+    TForm2 *settingsDialog() const;
+    TForm3 *aboutWindow() const;
 };

@@ -124,10 +124,24 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::setWindows(TForm2 *settingsDialog, TForm3 *aboutWindow)
+TForm2 *TForm1::settingsDialog()
 {
-    Form2 = settingsDialog;
-    Form3 = aboutWindow;
+    if (!m_settingsDialog) {
+        m_settingsDialog = new TForm2(this, *this);
+        for (auto caption = m_settingsDialogCaptions.cbegin();
+             caption != m_settingsDialogCaptions.cend(); ++caption) {
+            if (QObject *control = captionTarget(m_settingsDialog, caption.key().constData()))
+                setCaption(control, caption.value());
+        }
+    }
+    return m_settingsDialog;
+}
+
+TForm3 *TForm1::aboutWindow()
+{
+    if (!m_aboutWindow)
+        m_aboutWindow = new TForm3(this);
+    return m_aboutWindow;
 }
 
 void TForm1::FormCreate()
@@ -139,14 +153,12 @@ void TForm1::FormCreate()
 
 void TForm1::Einstellungen2Click()
 {
-    if (Form2)
-        Form2->exec();
+    settingsDialog()->exec();
 }
 
 void TForm1::ber1Click()
 {
-    if (Form3)
-        Form3->exec();
+    aboutWindow()->exec();
 }
 
 void TForm1::Button3Click()
@@ -182,12 +194,16 @@ void TForm1::applyLanguage(const QList<CaptionRow> &rows, qsizetype languageLine
         if (i == languageLineBeforeRow)
             Memo1.replaceLine(SettingsLine::LanguageSetting, languageCode);
         const CaptionRow &row = rows.at(i);
-        QWidget *window =
-            row.window == CaptionRow::MainWindow ? static_cast<QWidget *>(this) : Form2;
-        if (!window)
-            continue;
+        const QString &text = row.text(languageCode);
+        QWidget *window = this;
+        if (row.window == CaptionRow::SettingsDialog) {
+            m_settingsDialogCaptions.insert(QByteArray(row.control), text);
+            window = m_settingsDialog;
+            if (!window)
+                continue;
+        }
         if (QObject *control = captionTarget(window, row.control))
-            setCaption(control, row.text(languageCode));
+            setCaption(control, text);
     }
 }
 

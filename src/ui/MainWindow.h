@@ -5,6 +5,7 @@
 #include "ui/SettingsHost.h"
 #include "ui_MainWindow.h"
 
+#include <QHash>
 #include <QMainWindow>
 
 #include <functional>
@@ -26,11 +27,10 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The other two windows; the program entry creates them after this one and hands them over
-    // before the window is first shown.
-    void setWindows(TForm2 *settingsDialog, TForm3 *aboutWindow);
-    TForm2 *Form2 = nullptr;
-    TForm3 *Form3 = nullptr;
+    // The other two windows, children of this one, each made when it is first needed: most runs
+    // open neither. The settings dialog is made with every caption a language has set on it.
+    TForm2 *settingsDialog();
+    TForm3 *aboutWindow();
 
     // The settings list: the lines of the settings file as last loaded.
     SettingsList Memo1{QStringList{QStringLiteral("Memo1")}};
@@ -113,6 +113,12 @@ private:
 
     FrameRateChoice *m_frameRates = nullptr;
     bool m_firstRefreshDone = false;
+
+    TForm2 *m_settingsDialog = nullptr;
+    TForm3 *m_aboutWindow = nullptr;
+    // The last caption a language has set on each control of the settings dialog, by control
+    // name, for the dialog to be made with.
+    QHash<QByteArray, QString> m_settingsDialogCaptions;
 };
 
 // Sets the visible caption of a control: a menu's title, an action's or button's text, a group

@@ -13,10 +13,9 @@ void switchLanguage(TForm1 &Form1, const QString &languageCode)
     Form1.applyLanguage(languageCommandCaptions(), LanguageCommandCaptionsBeforeLanguageLine,
                         languageCode);
 
-    if (!Form1.Form2)
-        return;
-    Form1.Form2->FormActivate();
-    Form1.Form2->Button1Click();
+    TForm2 *settings = Form1.settingsDialog();
+    settings->FormActivate();
+    settings->Button1Click();
 }
 
 } // namespace

@@ -39,7 +39,7 @@ void TemporaryStart::writeSettings(const QByteArray &bytes) const
 QList<const QObject *> captionedControls(const ProgramWindows &windows)
 {
     const TForm1 &f1 = *windows.Form1;
-    const TForm2 &f2 = *windows.Form2;
+    const TForm2 &f2 = *windows.settingsDialog();
     return {f1.Einstellungen1,
             f1.Beenden1,
             f1.Language1,

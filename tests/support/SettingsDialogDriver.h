@@ -25,11 +25,11 @@ inline bool withSettingsDialog(AppUnderTest &app, const std::function<void(TForm
     bool ranOnOpenDialog = false;
     QTimer inModalLoop;
     inModalLoop.setSingleShot(true);
-    QObject::connect(&inModalLoop, &QTimer::timeout, app.Form2, [&] {
-        ranOnOpenDialog = QApplication::activeModalWidget() == app.Form2;
-        whileOpen(*app.Form2);
-        if (app.Form2->isVisible())
-            app.Form2->reject();
+    QObject::connect(&inModalLoop, &QTimer::timeout, app.settingsDialog(), [&] {
+        ranOnOpenDialog = QApplication::activeModalWidget() == app.settingsDialog();
+        whileOpen(*app.settingsDialog());
+        if (app.settingsDialog()->isVisible())
+            app.settingsDialog()->reject();
     });
     inModalLoop.start(0);
     app.Form1->Einstellungen2->trigger();
@@ -62,7 +62,7 @@ inline QString dialogState(const TForm2 &dialog)
 // Every caption that a language sets, keyed "Form1.Beenden1", "Form2.GroupBox1", ...
 inline QMap<QString, QString> captionsOnScreen(const AppUnderTest &app)
 {
-    const TForm2 &f2 = *app.Form2;
+    const TForm2 &f2 = *app.settingsDialog();
     QMap<QString, QString> captions;
     for (const QObject *control : captionedControls(app)) {
         const QString window =
