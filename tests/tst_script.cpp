@@ -187,7 +187,7 @@ void ScriptTest::recognisesOnlyItsOwnScripts_data()
     QTest::newRow("another source filter") << QByteArray("AviSource(\"C:\\a.avi\")\r\n") << false;
     QTest::newRow("other letter case") << QByteArray("directshowsource(\"C:\\a.avi\")\r\n") << false;
     QTest::newRow("leading space") << QByteArray(" DirectShowSource(\"C:\\a.avi\")\r\n") << false;
-    QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbfDirectShowSource(\"C:\\a.avi\")\r\n") << false;
+    QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf" "DirectShowSource(\"C:\\a.avi\")\r\n") << false;
     QTest::newRow("quote inside the path") << QByteArray("DirectShowSource(\"C:\\a\"b.avi\")\r\n") << false;
     QTest::newRow("line feed inside the path") << QByteArray("DirectShowSource(\"C:\\a\nb.avi\")\r\n") << false;
     QTest::newRow("notes") << QByteArray("ssh-ed25519 AAAA jo@home\n") << false;
