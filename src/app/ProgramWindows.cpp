@@ -1,8 +1,6 @@
 #include "app/ProgramWindows.h"
 
-#include "ui/AboutWindow.h"
 #include "ui/MainWindow.h"
-#include "ui/SettingsDialog.h"
 
 ProgramWindows::ProgramWindows() : Form1(std::make_unique<TForm1>()) {}
 
