@@ -3,6 +3,7 @@
 // to say.
 #include "Require.h"
 #include "core/Script.h"
+#include "core/WindowsNames.h"
 #include "platform/SystemPaths.h"
 
 #include <QByteArrayList>
@@ -20,7 +21,8 @@ namespace {
 
 QString prefix;
 
-// A Wine prefix of its own: drive C with folders in Wine's letter case and in others.
+// A Wine prefix of its own: drive C with folders in Wine's letter case and in others, and drive Z
+// for the root.
 void makeWinePrefix()
 {
     static QTemporaryDir dir;
@@ -29,6 +31,7 @@ void makeWinePrefix()
                                "drive_c/Program Files/VirtualDub", "dosdevices"})
         QDir().mkpath(prefix + u'/' + QLatin1String(folder));
     QFile::link(QStringLiteral("../drive_c"), prefix + QStringLiteral("/dosdevices/c:"));
+    QFile::link(QStringLiteral("/"), prefix + QStringLiteral("/dosdevices/z:"));
     qputenv("WINEPREFIX", QFile::encodeName(prefix));
 }
 
@@ -50,7 +53,9 @@ void checkWinePaths(const QString &path)
         const QStringList names = native.mid(drive.size()).split(u'/', Qt::SkipEmptyParts);
         require(!names.contains(QStringLiteral("..")) && !names.contains(QStringLiteral(".")));
         require(windowsFormPath(path) == path);
-        require(windowsReadsSameFile(path));
+        // Only names Windows keeps can be read as the same file.
+        if (!windowsKeepsNames(path))
+            require(!windowsReadsSameFile(path));
         return;
     }
     require(native == path);
@@ -61,7 +66,8 @@ void checkWinePaths(const QString &path)
                 || windows.startsWith(QStringLiteral("Z:\\")));
     else
         require(windows.size() == path.size());
-    if (path.contains(u'\\') || path.split(u'/').contains(QStringLiteral("..")))
+    if (path.contains(u'\\') || path.split(u'/').contains(QStringLiteral(".."))
+        || !windowsKeepsNames(windows))
         require(!windowsReadsSameFile(path));
 }
 
@@ -135,8 +141,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     require(text.bytes.size() >= line.size() / 2);
-    const bool oneLine = !freeRate.contains(u'\r') && !freeRate.contains(u'\n');
-    if (accepted && (oneLine || rate != FrameRate::Free))
+    // The rate the box takes: digits and points, as the hand-off writes it.
+    static const QRegularExpression typedRate(QStringLiteral(R"(\A[0-9.]+\z)"));
+    if (accepted && (rate != FrameRate::Free || typedRate.match(freeRate).hasMatch()))
         require(isScriptOfOurs(scriptFileBytes(text.bytes)));
     return 0;
 }

@@ -6,8 +6,9 @@ build_dir="$repo_root/build"
 
 # What building and running need, by Debian package.
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-wine)
-# What the checks of scripts/test need besides: static analysis, the installed desktop files.
-check_packages=(clang-format clang-tidy desktop-file-utils appstream)
+# What the checks of scripts/test need besides: static analysis, the installed desktop files, and
+# the locales whose code pages the tests start Wine in.
+check_packages=(clang-format clang-tidy desktop-file-utils appstream locales-all)
 # What the fuzzers need: clang with libFuzzer and the sanitizer runtimes.
 fuzz_packages=(clang libclang-rt-14-dev)
 # What the Windows build needs besides: the MinGW-w64 cross compiler, and Wine for its tests.

@@ -41,6 +41,15 @@ const QStringList VirtualDubGerman{"Hinweis!",
 const QStringList VirtualDubEnglish{"Note!",
                                     "Pleas indicate VirtualDub location, in Extras-Settings!"};
 const QStringList VideoGerman{"Hinweis!", "Video-Datei konnte nicht gefunden werden!"};
+// What the notes that refuse a path say Windows reads otherwise.
+const QString ReadOtherwiseGerman = QStringLiteral(
+    "Windows liest diese Namen anders: Namen, die auf einen Punkt oder ein Leerzeichen enden, "
+    "Gerätenamen (etwa NUL oder CON, auch mit Endung), Backslashes in Namen, Namen, die es in "
+    "mehreren Schreibweisen gibt, und Ordner, die kein Laufwerk erreicht.");
+const QString ReadOtherwiseEnglish = QStringLiteral(
+    "Windows reads these names otherwise: names ending in a dot or a space, device names (such "
+    "as NUL or CON, with any extension), backslashes in names, names that exist in several "
+    "letter cases, and folders that no drive reaches.");
 const QStringList VideoEnglish{"Note!", "Could not found video file!"};
 
 QStringList scriptNote(const QString &languageCode, const QString &scriptPath)
@@ -129,6 +138,9 @@ private slots:
     void drivePathsAsWineReadsThem();
     void scriptPathsWindowsReadsOtherwise_data();
     void scriptPathsWindowsReadsOtherwise();
+    void videoPathsWindowsReadsOtherwise_data();
+    void videoPathsWindowsReadsOtherwise();
+    void controlCharacterInTheFreeRate();
 };
 
 void HandoffTest::init()
@@ -265,8 +277,9 @@ void HandoffTest::scriptIsInTheCodePageOfTheLocale()
     if (nameBytes.isEmpty()) {
         const QString refused = name.left(name.front().isHighSurrogate() ? 2 : 1);
         QCOMPARE(shownMessages(run.desktop()),
-                 (Messages{{"Note!", "The character \"" + refused
-                                         + "\" cannot be written into the AVS-Script: AviSynth "
+                 (Messages{{"Note!", "The character \"" + refused + "\" ("
+                                         + QString::asprintf("U+%04X", name.toUcs4().constFirst())
+                                         + ") cannot be written into the AVS-Script: AviSynth "
                                            "reads the script in code page 1252, which does not "
                                            "hold this character. It is not created!"}}));
         QVERIFY(!QFile::exists(run.path(QStringLiteral("clips/") + name.chopped(4) + ".avs")));
@@ -292,10 +305,11 @@ void HandoffTest::refusedCharacterNoteInGerman()
     createFile(video);
     run.handOff(video);
     QCOMPARE(shownMessages(run.desktop()),
-             (Messages{{"Hinweis!", QStringLiteral("Das Zeichen \"Ł\" kann nicht in das AVS-Script "
-                                                   "geschrieben werden: AviSynth liest das Script "
-                                                   "in der Codepage 1252, die dieses Zeichen "
-                                                   "nicht enthält. Es wird nicht erzeugt!")}}));
+             (Messages{{"Hinweis!",
+                        QStringLiteral("Das Zeichen \"Ł\" (U+0141) kann nicht in das AVS-Script "
+                                       "geschrieben werden: AviSynth liest das Script "
+                                       "in der Codepage 1252, die dieses Zeichen "
+                                       "nicht enthält. Es wird nicht erzeugt!")}}));
 }
 
 // Table rows stay one case per line.
@@ -675,6 +689,9 @@ void HandoffTest::onlyItsOwnScriptIsReplaced_data()
     QTest::newRow("own, German") << "file:Version()\r\n" << "deu" << QStringLiteral("Es gibt schon eine Datei mit dem Namen des AVS-Scripts, die Scriptlotse nicht geschrieben hat:\n\r\n\r{script}\n\r\n\rSie wird nicht überschrieben. Das Script wird nicht erzeugt!");
     QTest::newRow("own, no language: silent") << "file:Version()\r\n" << "" << "-";
     QTest::newRow("a script of ours from an earlier run: replaced") << "file:DirectShowSource(\"Z:\\old\\holiday.avi\", fps=30)\r\n" << "eng" << "";
+    QTest::newRow("ours with a parameter added") << "file:DirectShowSource(\"Z:\\old\\holiday.avi\", fps=25, audio=false)\r\n" << "eng" << own;
+    QTest::newRow("ours with a filter added") << "file:DirectShowSource(\"Z:\\old\\holiday.avi\", fps=25).Trim(1500, 48000)\r\n" << "eng" << own;
+    QTest::newRow("ours with a comment added") << "file:DirectShowSource(\"x.avi\", fps=25) # keep\r\n" << "eng" << own;
 }
 // clang-format on
 
@@ -868,7 +885,9 @@ void HandoffTest::scriptPathsWindowsReadsOtherwise_data()
     QTest::newRow("POSIX only, Wine reads the Windows form by Windows' rules: native with dot-dot") << "clips/holiday.avi" << "{dir}/clips/../out/" << "eng" << "";
     QTest::newRow("POSIX only, Wine reads the Windows form by Windows' rules: relative with dot-dot") << "clips/holiday.avi" << "clips/../out/" << "eng" << "";
     QTest::newRow("POSIX only, Wine reads the Windows form by Windows' rules: a drive without a separator") << "clips/holiday.avi" << "C:" << "eng" << "";
-    QTest::newRow("POSIX only, Wine reads the Windows form by Windows' rules: a backslash in the video's directory") << R"(cl\ips/holiday.avi)" << same << "eng" << "";
+    QTest::newRow("a target folder ending in a dot") << "clips/holiday.avi" << "{dir}/out./" << "eng" << "";
+    QTest::newRow("a target folder ending in a space, German") << "clips/holiday.avi" << "{dir}/out /" << "deu" << "";
+    QTest::newRow("a script named like a device") << "clips/lpt1abcd" << same << "eng" << "";
     QTest::newRow("POSIX only, Wine reads the Windows form by Windows' rules: German") << "clips/holiday.avi" << R"(scripts\)" << "deu" << "";
     QTest::newRow("POSIX only, Wine reads the Windows form by Windows' rules: no language: silent") << "clips/holiday.avi" << R"(scripts\)" << "" << "";
     QTest::newRow("relative with slashes: the start directory's") << "clips/holiday.avi" << "out/" << "eng" << "out/holiday.avs";
@@ -906,22 +925,23 @@ void HandoffTest::scriptPathsWindowsReadsOtherwise()
     }
     const QString scriptPath =
         (target == QLatin1String("same as video") ? run.path(video).chopped(4)
-                                                  : target + QStringLiteral("holiday"))
+                                                  : target + QFileInfo(video).completeBaseName())
         + QStringLiteral(".avs");
     const QStringList english{"Note!", "Windows programs would read the AVS-Script's path as "
                                        "another file:\n\r\n\r"
                                            + scriptPath
                                            + "\n\r\n\rPlease give a drive path (such as C:\\) "
                                              "or a path without \"..\" and without backslashes "
-                                             "as the target directory. It is not created!"};
+                                             "as the target directory. "
+                                           + ReadOtherwiseEnglish + " It is not created!"};
     const QStringList german{"Hinweis!",
                              QStringLiteral("Windows-Programme würden den Pfad des AVS-Scripts als "
                                             "eine andere Datei lesen:\n\r\n\r")
                                  + scriptPath
                                  + QStringLiteral("\n\r\n\rBitte als Zielverzeichnis einen "
                                                   "Laufwerkspfad (etwa C:\\) oder einen Pfad ohne "
-                                                  "\"..\" und ohne Backslash angeben. Es wird "
-                                                  "nicht erzeugt!")};
+                                                  "\"..\" und ohne Backslash angeben. ")
+                                 + ReadOtherwiseGerman + QStringLiteral(" Es wird nicht erzeugt!")};
     const Messages shown = language == QLatin1String("eng")   ? Messages{english}
                            : language == QLatin1String("deu") ? Messages{german}
                                                               : Messages{};
@@ -931,6 +951,75 @@ void HandoffTest::scriptPathsWindowsReadsOtherwise()
     QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QVERIFY(QDir(run.path(QStringLiteral("out"))).isEmpty());
     QVERIFY(QDir(run.path(QStringLiteral("clips/out"))).isEmpty());
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void HandoffTest::videoPathsWindowsReadsOtherwise_data()
+{
+    QTest::addColumn<QString>("video");    // under the test's directory
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("a folder ending in a dot") << "clips./holiday.avi" << "eng";
+    QTest::newRow("a folder ending in a space") << "clips /holiday.avi" << "eng";
+    QTest::newRow("a device name with an extension") << "clips/nul.avi" << "eng";
+    QTest::newRow("a device name in capitals, German") << "clips/COM3.avi" << "deu";
+    QTest::newRow("POSIX only, a backslash is a name's letter here: in a folder's name") << R"(cl\ips/holiday.avi)" << "eng";
+    QTest::newRow("no language: silent") << "clips./holiday.avi" << "";
+}
+// clang-format on
+
+void HandoffTest::videoPathsWindowsReadsOtherwise()
+{
+    QFETCH(QString, video);
+    QFETCH(QString, language);
+    SKIP_ROW_ON_OTHER_SYSTEMS();
+    if (onWindows() && video.contains(u' '))
+        QSKIP("Windows itself takes the space away when it makes the folder");
+
+    HandoffSettings settings;
+    settings.language = language;
+    HandoffApp run(settings);
+    const QString path = run.path(video);
+    createFile(path);
+    const QStringList before =
+        QDir(run.app.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList videosBefore = QDir(QFileInfo(path).path()).entryList(QDir::Files);
+    run.handOff(path);
+
+    const QStringList english{
+        "Note!", "Windows programs would read the video file's path as another file:\n\r\n\r" + path
+                     + "\n\r\n\r" + ReadOtherwiseEnglish
+                     + " Please rename or move the video file. The script is not created!"};
+    const QStringList german{"Hinweis!",
+                             QStringLiteral("Windows-Programme würden den Pfad der Video-Datei als "
+                                            "eine andere Datei lesen:\n\r\n\r")
+                                 + path + "\n\r\n\r" + ReadOtherwiseGerman
+                                 + QStringLiteral(" Bitte die Video-Datei umbenennen oder "
+                                                  "verschieben. Das Script wird nicht erzeugt!")};
+    const Messages shown = language == QLatin1String("eng")   ? Messages{english}
+                           : language == QLatin1String("deu") ? Messages{german}
+                                                              : Messages{};
+    QCOMPARE(shownMessages(run.desktop()), shown);
+    QVERIFY(run.desktop().starts.isEmpty());
+    QCOMPARE(run.form().ScriptPath, QString());
+    QCOMPARE(QDir(run.app.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), videosBefore);
+}
+
+void HandoffTest::controlCharacterInTheFreeRate()
+{
+    // A rate from the settings file goes into the box as it stands; a NUL or line break in it
+    // would cut the script's line.
+    HandoffSettings settings;
+    settings.fps = QStringLiteral("25") + QChar(0) + QStringLiteral("30");
+    HandoffApp run(settings);
+    run.handOff(run.video);
+    QCOMPARE(shownMessages(run.desktop()),
+             (Messages{{"Note!", "The frame rate contains a control character (such as a line "
+                                 "break) and cannot be written into an AVS script!"}}));
+    QVERIFY(run.desktop().starts.isEmpty());
+    QVERIFY(!QFile::exists(run.path(QStringLiteral("clips/holiday.avs"))));
 }
 
 QTEST_MAIN(HandoffTest)

@@ -6,6 +6,7 @@
 #include "platform/SystemPaths.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,6 +71,11 @@ private slots:
     void nativeForm();
     void windowsReadsTheSameFile_data();
     void windowsReadsTheSameFile();
+    void noDriveReachesAPath();
+    void textInACodePageAsWindowsReadsIt_data();
+    void textInACodePageAsWindowsReadsIt();
+    void wineGetsALocaleThatKeepsTheScriptPathWhole_data();
+    void wineGetsALocaleThatKeepsTheScriptPathWhole();
     void systemDirectoryIsThePrefixSystem32();
     void systemDirectoryIsWindowsOwn();
     void systemDirectoryInAnyLetterCase();
@@ -96,6 +102,11 @@ void LaunchTest::initTestCase()
         QVERIFY(QDir().mkpath(m_prefix + QStringLiteral("/") + QLatin1String(folder)));
     QVERIFY(
         QFile::link(QStringLiteral("users/Public"), m_prefix + QStringLiteral("/drive_c/link")));
+    // A drive of its own for a folder outside the prefix, as for a second disk.
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("media/clips"))));
+    if (!onWindows())
+        QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("media")),
+                            m_prefix + QStringLiteral("/dosdevices/d:")));
     m_bin = m_dir.filePath(QStringLiteral("bin"));
     QVERIFY(QDir().mkpath(m_bin));
     m_path = qgetenv("PATH");
@@ -127,6 +138,8 @@ void LaunchTest::windowsForm_data()
     QTest::newRow("POSIX only, Wine puts native paths on drives: under drive_c, drive C") << "{prefix}/drive_c/scripts/a.avs" << R"(C:\scripts\a.avs)";
     QTest::newRow("POSIX only, Wine puts native paths on drives: drive_c itself") << "{prefix}/drive_c" << R"(C:\)";
     QTest::newRow("POSIX only, Wine puts native paths on drives: beside drive_c is not on C") << "{prefix}/drive_cx/a.avs" << "Z:{prefix}/drive_cx/a.avs";
+    QTest::newRow("POSIX only, Wine puts native paths on drives: on the drive that reaches it, the longest match") << "{media}/clips/a.avs" << R"(D:\clips\a.avs)";
+    QTest::newRow("POSIX only, Wine puts native paths on drives: a folder reached through a link") << "{prefix}/dosdevices/d:/clips/a.avs" << R"(D:\clips\a.avs)";
     QTest::newRow("drive path stays") << R"(C:\scripts\a.avs)" << R"(C:\scripts\a.avs)";
     QTest::newRow("POSIX only, drive paths go to Wine as they are: drive path with slashes stays") << "d:/a.avs" << "d:/a.avs";
     QTest::newRow("Windows only, Windows paths take backslashes: drive path with slashes") << "d:/clips/a.avs" << R"(d:\clips\a.avs)";
@@ -142,7 +155,7 @@ void LaunchTest::windowsForm()
     QFETCH(QString, path);
     QFETCH(QString, windows);
     SKIP_ROW_ON_OTHER_SYSTEMS();
-    path.replace("{prefix}", m_prefix);
+    path.replace("{prefix}", m_prefix).replace("{media}", m_dir.filePath(QStringLiteral("media")));
     if (windows.contains("{prefix}"))
         windows = zDrivePath(windows.mid(2).replace("{prefix}", m_prefix));
     QCOMPARE(windowsFormPath(path), windows);
@@ -199,6 +212,14 @@ void LaunchTest::windowsReadsTheSameFile_data()
     QTest::newRow("POSIX only, Wine reads the Windows form by Windows' rules: relative with a backslash") << R"(scripts\a.avs)" << false;
     QTest::newRow("POSIX only, Wine reads the Windows form by Windows' rules: native with a backslash in a name") << R"(/home/jo/a\b.avs)" << false;
     QTest::newRow("POSIX only, Wine reads the Windows form by Windows' rules: a drive without separator") << "C:a.avs" << false;
+    QTest::newRow("native, a folder ending in a dot") << "/home/jo/clips./a.avs" << false;
+    QTest::newRow("native, a folder ending in a space") << "/home/jo/clips /a.avs" << false;
+    QTest::newRow("native, a device name") << "/home/jo/nul.avs" << false;
+    QTest::newRow("drive path, a device name") << R"(C:\scripts\COM1.avs)" << false;
+    QTest::newRow("drive path, a folder ending in a dot") << R"(C:\scripts.\a.avs)" << false;
+    QTest::newRow("POSIX only, Wine looks names up in any letter case: one of two exactly as given") << R"(C:\Both\a.avs)" << true;
+    QTest::newRow("POSIX only, Wine looks names up in any letter case: two in other letter cases") << R"(C:\BOTH\a.avs)" << false;
+    QTest::newRow("POSIX only, Wine looks names up in any letter case: one in another letter case") << R"(C:\USERS\a.avs)" << true;
 }
 // clang-format on
 
@@ -208,6 +229,132 @@ void LaunchTest::windowsReadsTheSameFile()
     QFETCH(bool, same);
     SKIP_ROW_ON_OTHER_SYSTEMS();
     QCOMPARE(windowsReadsSameFile(path), same);
+}
+
+void LaunchTest::noDriveReachesAPath()
+{
+    if (onWindows())
+        QSKIP("Windows paths are on their drives already");
+    // A prefix without drive Z, as sandboxed prefixes have it: a path outside drive C goes over
+    // under no drive at all, so Windows programs would not find it.
+    const QString prefix = m_dir.filePath(QStringLiteral("prefix without Z"));
+    QVERIFY(QDir().mkpath(prefix + QStringLiteral("/drive_c/scripts")));
+    QVERIFY(QDir().mkpath(prefix + QStringLiteral("/dosdevices")));
+    QVERIFY(QFile::link(QStringLiteral("../drive_c"), prefix + QStringLiteral("/dosdevices/c:")));
+    const QByteArray previous = qgetenv("WINEPREFIX");
+    qputenv("WINEPREFIX", QFile::encodeName(prefix));
+    const QString outside = m_dir.filePath(QStringLiteral("clips/a.avs"));
+    const QString inside = prefix + QStringLiteral("/drive_c/scripts/a.avs");
+    const QStringList forms{windowsFormPath(outside), windowsFormPath(inside)};
+    const QList<bool> same{windowsReadsSameFile(outside), windowsReadsSameFile(inside)};
+    qputenv("WINEPREFIX", previous);
+
+    QCOMPARE(forms, (QStringList{QString(), QStringLiteral(R"(C:\scripts\a.avs)")}));
+    QCOMPARE(same, (QList<bool>{false, true}));
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void LaunchTest::textInACodePageAsWindowsReadsIt_data()
+{
+    QTest::addColumn<int>("codePage");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("unfit"); // empty: all of it fits
+
+    QTest::newRow("1252: n tilde") << 1252 << QStringLiteral("España.avi") << QByteArray("Espa\xf1" "a.avi") << "";
+    QTest::newRow("1252: euro sign") << 1252 << QStringLiteral("5 €.avi") << QByteArray("5 \x80.avi") << "";
+    QTest::newRow("1252: L stroke") << 1252 << QStringLiteral("Łódź.avi") << QByteArray() << QStringLiteral("Ł");
+    QTest::newRow("1252: beyond 16 bits") << 1252 << QStringLiteral("a🎬.avi") << QByteArray() << QStringLiteral("🎬");
+    QTest::newRow("1250: Polish letters") << 1250 << QStringLiteral("Łódź €.avi") << QByteArray("\xa3\xf3" "d\x9f \x80.avi") << "";
+    QTest::newRow("1250: n tilde") << 1250 << QStringLiteral("España.avi") << QByteArray() << QStringLiteral("ñ");
+    QTest::newRow("1251: Cyrillic") << 1251 << QStringLiteral("Дача.avi") << QByteArray("\xc4\xe0\xf7\xe0.avi") << "";
+    QTest::newRow("932: kanji in two bytes") << 932 << QStringLiteral("日本.avi") << QByteArray("\x93\xfa\x96\x7b.avi") << "";
+    QTest::newRow("932: yen sign, read as a backslash") << 932 << QStringLiteral("a¥b.avi") << QByteArray() << QStringLiteral("¥");
+    QTest::newRow("932: overline, read as a tilde") << 932 << QStringLiteral("a‾b.avi") << QByteArray() << QStringLiteral("‾");
+    QTest::newRow("1258: e circumflex") << 1258 << QStringLiteral("Tiêng.avi") << QByteArray("Ti\xea" "ng.avi") << "";
+    QTest::newRow("1258: e circumflex and acute, only as base and mark") << 1258 << QStringLiteral("Tiếng.avi") << QByteArray() << QStringLiteral("ế");
+    QTest::newRow("1255: alef with qamats, only as letter and point") << 1255 << QStringLiteral("a\uFB2F.avi") << QByteArray() << QStringLiteral("\uFB2F");
+    QTest::newRow("1255: alef") << 1255 << QStringLiteral("\u05D0.avi") << QByteArray("\xe0.avi") << "";
+    QTest::newRow("UTF-8") << 65001 << QStringLiteral("ფილმი.avi") << QByteArray("\xe1\x83\xa4\xe1\x83\x98\xe1\x83\x9a\xe1\x83\x9b\xe1\x83\x98.avi") << "";
+}
+// clang-format on
+
+void LaunchTest::textInACodePageAsWindowsReadsIt()
+{
+    QFETCH(int, codePage);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, unfit);
+    const AnsiText ansi = ansiTextInCodePage(text, codePage);
+    QCOMPARE(ansi.codePage, codePage);
+    QCOMPARE(ansi.unfitCharacter, unfit);
+    QCOMPARE(ansi.bytes, bytes);
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void LaunchTest::wineGetsALocaleThatKeepsTheScriptPathWhole_data()
+{
+    QTest::addColumn<QStringList>("environment"); // LC_ALL, LC_CTYPE, LANG; empty: unset
+    QTest::addColumn<int>("codePage");
+    QTest::addColumn<QStringList>("seenByWine");  // LC_ALL, LC_CTYPE, LANG as wine gets them
+
+    QTest::newRow("POSIX only, Wine takes the locale from the environment: Polish") << QStringList{"", "", "pl_PL.UTF-8"} << 1250 << QStringList{"", "", "pl_PL.UTF-8"};
+    QTest::newRow("POSIX only, Wine takes the locale from the environment: Polish, a time locale that is not installed") << QStringList{"", "", "pl_PL.UTF-8"} << 1250 << QStringList{"", "", "pl_PL.UTF-8"};
+    QTest::newRow("POSIX only, Wine takes the locale from the environment: LC_CTYPE before LANG") << QStringList{"", "ru_RU.UTF-8", "pl_PL.UTF-8"} << 1251 << QStringList{"", "ru_RU.UTF-8", "pl_PL.UTF-8"};
+    QTest::newRow("POSIX only, Wine takes the locale from the environment: LC_ALL before all") << QStringList{"el_GR.UTF-8", "ru_RU.UTF-8", "pl_PL.UTF-8"} << 1253 << QStringList{"el_GR.UTF-8", "ru_RU.UTF-8", "pl_PL.UTF-8"};
+    QTest::newRow("POSIX only, Wine takes the locale from the environment: none set: C.UTF-8 instead") << QStringList{"", "", ""} << 1252 << QStringList{"", "C.UTF-8", ""};
+    QTest::newRow("POSIX only, Wine takes the locale from the environment: C: C.UTF-8 instead") << QStringList{"", "", "C"} << 1252 << QStringList{"", "C.UTF-8", "C"};
+    QTest::newRow("POSIX only, Wine takes the locale from the environment: LC_ALL POSIX: C.UTF-8 in its place") << QStringList{"POSIX", "", "pl_PL.UTF-8"} << 1252 << QStringList{"C.UTF-8", "", "pl_PL.UTF-8"};
+    QTest::newRow("POSIX only, Wine takes the locale from the environment: a locale that is not installed: C.UTF-8 instead") << QStringList{"", "", "pl_XX.UTF-8"} << 1252 << QStringList{"", "C.UTF-8", "pl_XX.UTF-8"};
+}
+// clang-format on
+
+void LaunchTest::wineGetsALocaleThatKeepsTheScriptPathWhole()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(int, codePage);
+    QFETCH(QStringList, seenByWine);
+    SKIP_ROW_ON_OTHER_SYSTEMS();
+    // The locales named here, but pl_XX, are installed by the set-up (Debian's locales-all).
+    const QString tag = QString::fromUtf8(QTest::currentDataTag());
+
+    const char *variables[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+    QList<QByteArray> previous;
+    for (int i = 0; i < 3; ++i) {
+        previous << qgetenv(variables[i]);
+        if (environment.at(i).isEmpty())
+            qunsetenv(variables[i]);
+        else
+            qputenv(variables[i], environment.at(i).toLatin1());
+    }
+    if (tag.contains(QLatin1String("time locale")))
+        qputenv("LC_TIME", "xx_YY.UTF-8");
+    const auto restore = qScopeGuard([&] {
+        for (int i = 0; i < 3; ++i)
+            previous.at(i).isNull() ? qunsetenv(variables[i])
+                                    : qputenv(variables[i], previous.at(i));
+        qunsetenv("LC_TIME");
+    });
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString program = dir.filePath(QStringLiteral("VirtualDub.exe"));
+    createFile(program, "MZ");
+    const QString record = dir.filePath(QStringLiteral("record"));
+    qputenv(RecordVariable.toLatin1(), QFile::encodeName(record));
+    QCOMPARE(ansiText(QString()).codePage, codePage);
+    QCOMPARE(
+        QtPlatform().startProgram(program, dir.filePath(QStringLiteral("Größe.avs")), dir.path()),
+        QString());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
+    QStringList seen =
+        QString::fromUtf8(fileBytes(record + QStringLiteral(".locale"))).split(QChar(0));
+    seen.removeLast();
+    QCOMPARE(seen, seenByWine);
+    QCOMPARE(readRecord(record).arguments.value(2),
+             zDrivePath(dir.filePath(QStringLiteral("Größe.avs"))));
 }
 
 void LaunchTest::nativeForm()

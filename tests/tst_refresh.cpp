@@ -442,6 +442,21 @@ void RefreshTest::unreadableFileShowsTheGermanBoxAndKeepsTheList()
     QVERIFY(app.desktop.messages.constFirst().text.contains(app.Form1->SettingsPath));
     QVERIFY(app.desktop.errors.isEmpty());
     QVERIFY(Snapshot(app) == loaded);
+
+    // What the load refused, a language command's save leaves as it is, and says so.
+    const QFileInfo before(app.settingsPath());
+    const QByteArray bytesBefore =
+        kind == QLatin1String("oversized") ? app.settingsBytes() : QByteArray();
+    app.Form1->English1->trigger();
+    QCOMPARE(app.desktop.errors.size(), 1);
+    QVERIFY(app.desktop.errors.constFirst().startsWith("Cannot create file \""
+                                                       + app.Form1->SettingsPath + "\". "));
+    const QFileInfo after(app.settingsPath());
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.isFile(), before.isFile());
+    QCOMPARE(after.size(), before.size());
+    if (kind == QLatin1String("oversized"))
+        QCOMPARE(app.settingsBytes(), bytesBefore);
 }
 
 void RefreshTest::deletedStartDirectoryWritesNothing()

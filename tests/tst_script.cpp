@@ -4,7 +4,9 @@
 #include "SpecialFiles.h"
 #include "ThisSystem.h"
 #include "core/CodePage.h"
+#include "core/Files.h"
 #include "core/Script.h"
+#include "core/WindowsNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +33,12 @@ private slots:
     void holdsExactlyWhatWasWritten();
     void ansiCodePageOfALocale_data();
     void ansiCodePageOfALocale();
+    void writeReplacesALinkAndNeverItsTarget_data();
+    void writeReplacesALinkAndNeverItsTarget();
+    void inPlaceWriteOnlyOverWhatItChecked_data();
+    void inPlaceWriteOnlyOverWhatItChecked();
+    void namesWindowsReadsAsAnotherFile_data();
+    void namesWindowsReadsAsAnotherFile();
 };
 
 namespace {
@@ -170,8 +178,13 @@ void ScriptTest::recognisesOnlyItsOwnScripts_data()
     QTest::newRow("PAL") << OurScript << true;
     QTest::newRow("NTSC") << QByteArray("DirectShowSource(\"C:\\a.avi\", fps=23.976)\r\n") << true;
     QTest::newRow("free rate as typed") << QByteArray("DirectShowSource(\"C:\\a.avi\", fps=29.97)\r\n") << true;
-    QTest::newRow("empty free rate") << QByteArray("DirectShowSource(\"C:\\a.avi\", fps=)\r\n") << true;
-    QTest::newRow("free rate from the settings, any text") << QByteArray("DirectShowSource(\"C:\\a.avi\", fps=30 fps))\r\n") << true;
+    QTest::newRow("empty free rate") << QByteArray("DirectShowSource(\"C:\\a.avi\", fps=)\r\n") << false;
+    QTest::newRow("a rate the box cannot take") << QByteArray("DirectShowSource(\"C:\\a.avi\", fps=30 fps))\r\n") << false;
+    QTest::newRow("a parameter after the rate") << QByteArray("DirectShowSource(\"C:\\holiday.avi\", fps=25, audio=false)\r\n") << false;
+    QTest::newRow("a filter after the rate") << QByteArray("DirectShowSource(\"C:\\holiday.avi\", fps=25).Trim(1500, 48000)\r\n") << false;
+    QTest::newRow("a comment after the line") << QByteArray("DirectShowSource(\"x.avi\", fps=25) # keep\r\n") << false;
+    QTest::newRow("a tab inside the path") << QByteArray("DirectShowSource(\"C:\\a\tb.avi\")\r\n") << false;
+    QTest::newRow("a NUL inside the rate") << QByteArray("DirectShowSource(\"C:\\a.avi\", fps=25\x00" "30)\r\n", 41) << false;
     QTest::newRow("empty path") << QByteArray("DirectShowSource(\"\")\r\n") << true;
     QTest::newRow("8-bit letters of a code page") << QByteArray("DirectShowSource(\"Z:\\\xe9t\xe9 \x80.avi\")\r\n") << true;
     QTest::newRow("UTF-8 letters") << QByteArray("DirectShowSource(\"Z:\\\xc3\xa9t\xc3\xa9.avi\")\r\n") << true;
@@ -348,6 +361,162 @@ void ScriptTest::ansiCodePageOfALocale()
     QFETCH(QString, locale);
     QFETCH(int, codePage);
     QCOMPARE(ansiCodePageForLocale(locale), codePage);
+}
+
+namespace {
+
+// What lies at `path`, in a form that shows any change: a link and where it leads, a directory, a
+// pipe or device, a file and its bytes, or nothing.
+QString placeState(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return "link to " + info.symLinkTarget();
+    if (!info.exists())
+        return QStringLiteral("nothing");
+    if (info.isDir())
+        return QStringLiteral("directory");
+    if (!info.isFile())
+        return QStringLiteral("device or pipe");
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? "file " + QString::fromLatin1(file.readAll().toHex())
+                                          : QStringLiteral("unreadable");
+}
+
+const QByteArray NewScript = "DirectShowSource(\"Z:\\clips\\new.avi\")\r\n";
+
+} // namespace
+
+// Table rows stay one case per line.
+// clang-format off
+void ScriptTest::writeReplacesALinkAndNeverItsTarget_data()
+{
+    QTest::addColumn<QString>("place"); // see makePlace(); the place is {dir}/holiday.avs
+
+    QTest::newRow("POSIX only, symbolic links: a link to the user's notes") << "link:{dir}/notes.txt";
+    QTest::newRow("POSIX only, symbolic links: a link to a script of ours") << "link:{dir}/ours.avs";
+    QTest::newRow("POSIX only, symbolic links: a dangling link") << "link:{dir}/gone.txt";
+    QTest::newRow("POSIX only, symbolic links: a link to a pipe") << "link:{dir}/pipe";
+}
+// clang-format on
+
+void ScriptTest::writeReplacesALinkAndNeverItsTarget()
+{
+    // As when a link is swapped in after the place was checked: the write replaces the link
+    // itself and leaves whatever it led to as it was.
+    QFETCH(QString, place);
+    SKIP_ROW_ON_OTHER_SYSTEMS();
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    makePlace("file:" + QString::fromLatin1(OurScript), dir.filePath("ours.avs"), dir.path());
+    makePlace(QStringLiteral("file:my notes\n"), dir.filePath("notes.txt"), dir.path());
+    makePlace(QStringLiteral("fifo"), dir.filePath("pipe"), dir.path());
+    const QString script = dir.filePath(QStringLiteral("holiday.avs"));
+    makePlace(place, script, dir.path());
+    const QStringList others{"ours.avs", "notes.txt", "pipe", "gone.txt"};
+    QStringList before;
+    for (const QString &other : others)
+        before << placeState(dir.filePath(other));
+
+    QCOMPARE(saveScript(script, NewScript.chopped(2), script), QString());
+
+    QCOMPARE(placeState(script), "file " + QString::fromLatin1(NewScript.toHex()));
+    QStringList after;
+    for (const QString &other : others)
+        after << placeState(dir.filePath(other));
+    QCOMPARE(after, before);
+    // Nothing is left beside them: the new file took the name.
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                 .size(),
+             4);
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void ScriptTest::inPlaceWriteOnlyOverWhatItChecked_data()
+{
+    QTest::addColumn<QString>("place"); // see makePlace(); the place is {dir}/holiday.avs
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("a script of ours") << "file:" + QString::fromLatin1(OurScript) << true;
+    QTest::newRow("the user's edited script") << "file:DirectShowSource(\"x.avi\", fps=25) # keep\r\n" << false;
+    QTest::newRow("a directory") << "dir" << false;
+    QTest::newRow("POSIX only, pipes, devices and symbolic links: a link to a script of ours") << "link:{dir}/ours.avs" << false;
+    QTest::newRow("POSIX only, pipes, devices and symbolic links: a pipe: no wait") << "fifo" << false;
+    QTest::newRow("POSIX only, pipes, devices and symbolic links: a link to a pipe: no wait") << "link:{dir}/pipe" << false;
+    QTest::newRow("POSIX only, pipes, devices and symbolic links: a device") << "device" << false;
+}
+// clang-format on
+
+void ScriptTest::inPlaceWriteOnlyOverWhatItChecked()
+{
+    // Where the directory takes no new file, the file is written in place: only a plain file,
+    // opened without following a link or waiting, that holds a script of ours once open.
+    QFETCH(QString, place);
+    QFETCH(bool, written);
+    SKIP_ROW_ON_OTHER_SYSTEMS();
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    makePlace("file:" + QString::fromLatin1(OurScript), dir.filePath("ours.avs"), dir.path());
+    makePlace(QStringLiteral("fifo"), dir.filePath("pipe"), dir.path());
+    const QString script = dir.filePath(QStringLiteral("holiday.avs"));
+    if (place == QLatin1String("device")) {
+        if (!makeNullDevice(script))
+            QSKIP("Making a device node takes root");
+    } else {
+        makePlace(place, script, dir.path());
+    }
+    const QString before = placeState(script);
+    const QString ours = placeState(dir.filePath("ours.avs"));
+
+    const QString error = writeInPlace(script, NewScript, script, isScriptOfOurs);
+
+    QCOMPARE(error.isEmpty(), written);
+    if (written) {
+        QCOMPARE(placeState(script), "file " + QString::fromLatin1(NewScript.toHex()));
+        return;
+    }
+    QVERIFY(error.startsWith("Cannot create file \"" + script + "\". "));
+    QCOMPARE(placeState(script), before);
+    QCOMPARE(placeState(dir.filePath("ours.avs")), ours);
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void ScriptTest::namesWindowsReadsAsAnotherFile_data()
+{
+    QTest::addColumn<QString>("path"); // in Windows form
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("plain") << R"(Z:\home\jo\clips\holiday.avs)" << true;
+    QTest::newRow("dots inside names") << R"(C:\my.clips\holiday.2024.avs)" << true;
+    QTest::newRow("drive root") << R"(C:\)" << true;
+    QTest::newRow("relative") << R"(out\holiday.avs)" << true;
+    QTest::newRow("a device's name inside a longer name") << R"(C:\clips\nullish.avs)" << true;
+    QTest::newRow("a device's name as a folder") << R"(C:\con\holiday.avs)" << true;
+    QTest::newRow("folder ending in a dot") << R"(Z:\home\jo\clips.\holiday.avs)" << false;
+    QTest::newRow("folder ending in a space") << R"(Z:\home\jo\clips \holiday.avs)" << false;
+    QTest::newRow("file ending in a dot") << R"(Z:\clips\holiday.avi.)" << false;
+    QTest::newRow("forward slashes") << "Z:/clips./holiday.avs" << false;
+    QTest::newRow("NUL with an extension") << R"(Z:\clips\nul.avs)" << false;
+    QTest::newRow("con in small letters") << R"(Z:\clips\con.avi)" << false;
+    QTest::newRow("PRN alone") << R"(C:\PRN)" << false;
+    QTest::newRow("aux with two extensions") << R"(C:\aux.tar.avs)" << false;
+    QTest::newRow("COM1") << R"(C:\COM1.avs)" << false;
+    QTest::newRow("lpt9") << R"(C:\lpt9.avs)" << false;
+    QTest::newRow("a space before the extension") << R"(C:\nul .avs)" << false;
+    QTest::newRow("COM0 is no device") << R"(C:\COM0.avs)" << true;
+}
+// clang-format on
+
+void ScriptTest::namesWindowsReadsAsAnotherFile()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, kept);
+    QCOMPARE(windowsKeepsNames(path), kept);
 }
 
 QTEST_GUILESS_MAIN(ScriptTest)

@@ -1,5 +1,6 @@
 // The settings file format and the settings list, without any window.
 #include "SettingsFiles.h"
+#include "SpecialFiles.h"
 #include "ThisSystem.h"
 #include "core/SettingsFile.h"
 #include "core/SettingsList.h"
@@ -31,6 +32,8 @@ private slots:
     void loadTakesOnlyARegularFileUpToTheLimit_data();
     void loadTakesOnlyARegularFileUpToTheLimit();
     void saveWritesInPlaceWhereTheDirectoryTakesNoNewFile();
+    void saveNeverReplacesWhatTheLoadRefused_data();
+    void saveNeverReplacesWhatTheLoadRefused();
     void settingsFileStaysInTheStartDirectory();
 };
 
@@ -291,6 +294,81 @@ void SettingsFileTest::saveWritesInPlaceWhereTheDirectoryTakesNoNewFile()
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), defaultSettingsBytes());
     QCOMPARE(QDir(locked).entryList(QDir::Files | QDir::Hidden), QStringList{"Skriptlotse.ini"});
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void SettingsFileTest::saveNeverReplacesWhatTheLoadRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("saved");
+
+    // None of these may hang: a FIFO has no reader.
+    QTest::newRow("POSIX only, Windows has no FIFOs in its file system: FIFO") << "fifo" << false;
+    QTest::newRow("POSIX only, Windows has no FIFOs in its file system: link to a FIFO") << "fifo link" << false;
+    QTest::newRow("POSIX only, Windows has no device files: link to a device") << "device" << false;
+    QTest::newRow("POSIX only, Qt links are shortcut files on Windows: dangling link") << "dangling" << false;
+    QTest::newRow("one byte over the limit") << "over" << false;
+    QTest::newRow("a directory") << "directory" << false;
+    QTest::newRow("exactly at the limit") << "limit" << true;
+    QTest::newRow("POSIX only, Qt links are shortcut files on Windows: link to a regular file: the link stays") << "file link" << true;
+}
+// clang-format on
+
+void SettingsFileTest::saveNeverReplacesWhatTheLoadRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, saved);
+    SKIP_ROW_ON_OTHER_SYSTEMS();
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Skriptlotse.ini");
+    const QString real = dir.filePath("real.ini");
+    const QString pipe = dir.filePath("pipe");
+    writeFile(real, "a\r\nb\r\n");
+    if (!onWindows())
+        QVERIFY(makePipe(pipe));
+    if (kind == "fifo")
+        QVERIFY(makePipe(path));
+    else if (kind == "fifo link")
+        QVERIFY(QFile::link(pipe, path));
+    else if (kind == "device")
+        QVERIFY(QFile::link("/dev/null", path));
+    else if (kind == "dangling")
+        QVERIFY(QFile::link(dir.filePath("gone"), path));
+    else if (kind == "directory")
+        QVERIFY(QDir(dir.path()).mkdir("Skriptlotse.ini"));
+    else if (kind == "file link")
+        QVERIFY(QFile::link(real, path));
+    else
+        writeFile(path, QByteArray(SettingsFile::MaximumSize + (kind == "over" ? 1 : 0), 'x'));
+    const QFileInfo before(path);
+    const qint64 sizeBefore = before.isFile() ? before.size() : -1;
+    const QStringList entriesBefore =
+        QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+    const QString error = SettingsFile::save(path, SettingsFile::defaultLines());
+
+    if (saved) {
+        QCOMPARE(error, QString());
+        QFile file(kind == "file link" ? real : path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), defaultSettingsBytes());
+        QCOMPARE(QFileInfo(path).isSymLink(), kind == "file link");
+        return;
+    }
+    QCOMPARE(error, "Cannot create file \"" + path + "\". " + SettingsFile::RefusedFileReason);
+    const QFileInfo after(path);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.symLinkTarget(), before.symLinkTarget());
+    QCOMPARE(after.isFile() ? after.size() : -1, sizeBefore);
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             entriesBefore);
+    QFile untouched(real);
+    QVERIFY(untouched.open(QIODevice::ReadOnly));
+    QCOMPARE(untouched.readAll(), QByteArray("a\r\nb\r\n"));
 }
 
 void SettingsFileTest::settingsFileStaysInTheStartDirectory()

@@ -18,6 +18,12 @@ QString startFailureReason(StartFailure failure, const QString &workingDirectory
     return {};
 }
 
+QString codePointName(const QString &character)
+{
+    const char32_t codePoint = character.isEmpty() ? 0 : character.toUcs4().constFirst();
+    return QStringLiteral("U+%1").arg(uint(codePoint), 4, 16, QLatin1Char('0')).toUpper();
+}
+
 QString startFailureText(const QString &program, const QString &reason)
 {
     const QString text = QStringLiteral("Cannot start \"%1\".").arg(program);
@@ -42,10 +48,20 @@ struct MessageRow
 
 const QString Paragraph = QStringLiteral("\n\r\n\r");
 
+// What Windows reads as another name, in the notes that refuse a path.
+const QString ReadOtherwiseGerman = QStringLiteral(
+    "Windows liest diese Namen anders: Namen, die auf einen Punkt oder ein Leerzeichen enden, "
+    "Gerätenamen (etwa NUL oder CON, auch mit Endung), Backslashes in Namen, Namen, die es in "
+    "mehreren Schreibweisen gibt, und Ordner, die kein Laufwerk erreicht.");
+const QString ReadOtherwiseEnglish = QStringLiteral(
+    "Windows reads these names otherwise: names ending in a dot or a space, device names (such "
+    "as NUL or CON, with any extension), backslashes in names, names that exist in several "
+    "letter cases, and folders that no drive reaches.");
+
 // "%1" and "%2" in a text stand for the message's details.
-const std::array<MessageRow, 11> &messageTable()
+const std::array<MessageRow, 13> &messageTable()
 {
-    static const std::array<MessageRow, 11> rows = {{
+    static const std::array<MessageRow, 13> rows = {{
         {HandoffMessage::AviSynthMissing, QStringLiteral("Error!"),
          QStringLiteral("   AviSynth konnte nicht gefunden werden, bitte Installieren!") + Paragraph
              + QString(34, u' ') + AviSynthAddress + Paragraph
@@ -87,13 +103,34 @@ const std::array<MessageRow, 11> &messageTable()
                         "break) and cannot be written into an AVS script!"),
          OtherLanguage::NoBox,
          {}},
+        {HandoffMessage::ControlCharacterInFrameRate,
+         QStringLiteral("Hinweis!"),
+         QStringLiteral("Die Bildrate enthält ein Steuerzeichen (etwa einen Zeilenumbruch) und "
+                        "kann nicht in ein AVS-Script geschrieben werden!"),
+         QStringLiteral("Note!"),
+         QStringLiteral("The frame rate contains a control character (such as a line break) and "
+                        "cannot be written into an AVS script!"),
+         OtherLanguage::NoBox,
+         {}},
+        {HandoffMessage::VideoPathReadOtherwise, QStringLiteral("Hinweis!"),
+         QStringLiteral("Windows-Programme würden den Pfad der Video-Datei als eine andere Datei "
+                        "lesen:")
+             + Paragraph + QStringLiteral("%1") + Paragraph + ReadOtherwiseGerman
+             + QStringLiteral(" Bitte die Video-Datei umbenennen oder verschieben. Das Script "
+                              "wird nicht erzeugt!"),
+         QStringLiteral("Note!"),
+         QStringLiteral("Windows programs would read the video file's path as another file:")
+             + Paragraph + QStringLiteral("%1") + Paragraph + ReadOtherwiseEnglish
+             + QStringLiteral(" Please rename or move the video file. The script is not "
+                              "created!"),
+         OtherLanguage::NoBox, QString()},
         {HandoffMessage::CharacterOutsideCodePage,
          QStringLiteral("Hinweis!"),
-         QStringLiteral("Das Zeichen \"%1\" kann nicht in das AVS-Script geschrieben werden: "
+         QStringLiteral("Das Zeichen \"%1\" (%3) kann nicht in das AVS-Script geschrieben werden: "
                         "AviSynth liest das Script in der Codepage %2, die dieses Zeichen nicht "
                         "enthält. Es wird nicht erzeugt!"),
          QStringLiteral("Note!"),
-         QStringLiteral("The character \"%1\" cannot be written into the AVS-Script: AviSynth "
+         QStringLiteral("The character \"%1\" (%3) cannot be written into the AVS-Script: AviSynth "
                         "reads the script in code page %2, which does not hold this character. "
                         "It is not created!"),
          OtherLanguage::NoBox,
@@ -112,14 +149,14 @@ const std::array<MessageRow, 11> &messageTable()
                         "lesen:")
              + Paragraph + QStringLiteral("%1") + Paragraph
              + QStringLiteral("Bitte als Zielverzeichnis einen Laufwerkspfad (etwa C:\\) oder "
-                              "einen Pfad ohne \"..\" und ohne Backslash angeben. Es wird nicht "
-                              "erzeugt!"),
+                              "einen Pfad ohne \"..\" und ohne Backslash angeben. ")
+             + ReadOtherwiseGerman + QStringLiteral(" Es wird nicht erzeugt!"),
          QStringLiteral("Note!"),
          QStringLiteral("Windows programs would read the AVS-Script's path as another file:")
              + Paragraph + QStringLiteral("%1") + Paragraph
              + QStringLiteral("Please give a drive path (such as C:\\) or a path without \"..\" "
-                              "and without backslashes as the target directory. It is not "
-                              "created!"),
+                              "and without backslashes as the target directory. ")
+             + ReadOtherwiseEnglish + QStringLiteral(" It is not created!"),
          OtherLanguage::NoBox, QString()},
         {HandoffMessage::ScriptPlaceNotAPlainFile, QStringLiteral("Hinweis!"),
          QStringLiteral("An der Stelle des AVS-Scripts liegt ein symbolischer Link oder etwas "
@@ -164,8 +201,10 @@ std::optional<MessageBoxText> handoffMessage(HandoffMessage message, const QStri
     for (const MessageRow &row : messageTable()) {
         if (row.message != message)
             continue;
-        // Both places are filled in one pass, so that a path holding "%2" stays as it is.
+        // All places are filled in one pass, so that a path holding "%2" stays as it is.
         const auto filled = [&](const QString &text) {
+            if (text.contains(QStringLiteral("%3")))
+                return text.arg(details.value(0), details.value(1), details.value(2));
             if (text.contains(QStringLiteral("%2")))
                 return text.arg(details.value(0), details.value(1));
             if (text.contains(QStringLiteral("%1")))

@@ -27,7 +27,9 @@ enum class HandoffMessage {
     VideoMissing,
     QuoteInVideoPath,
     ControlCharacterInVideoPath,
-    CharacterOutsideCodePage, // details: the character, the code page
+    ControlCharacterInFrameRate,
+    VideoPathReadOtherwise,   // details: the video's path
+    CharacterOutsideCodePage, // details: the character, the code page, its code point
     ScriptWouldReplaceVideo,
     ScriptPathReadOtherwise,   // details: the script's path
     ScriptPlaceNotAPlainFile,  // details: the script's path
@@ -46,6 +48,10 @@ struct MessageBoxText
 // `details` fill the text's places in order (the enumeration names them).
 std::optional<MessageBoxText> handoffMessage(HandoffMessage message, const QString &languageCode,
                                              const QStringList &details = {});
+
+// A character's code point as Unicode names it, such as "U+00E9" or "U+1F3AC": the note that
+// refuses a character shows it beside the character, which a font may lack.
+QString codePointName(const QString &character);
 
 // The AviSynth project's address that the missing-AviSynth message names.
 inline const QString AviSynthAddress = QStringLiteral("http://avisynth.nl");

@@ -70,10 +70,15 @@ QString scriptLine(FrameRate rate, const QString &videoPath, const QString &free
     return {};
 }
 
+bool holdsControlCharacter(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
 ScriptStringFault scriptStringFault(const QString &videoPath)
 {
-    if (std::any_of(videoPath.cbegin(), videoPath.cend(),
-                    [](QChar c) { return c.category() == QChar::Other_Control; }))
+    if (holdsControlCharacter(videoPath))
         return ScriptStringFault::ControlCharacter;
     if (videoPath.contains(u'"'))
         return ScriptStringFault::DoubleQuote;
@@ -83,9 +88,11 @@ ScriptStringFault scriptStringFault(const QString &videoPath)
 bool isScriptOfOurs(const QByteArray &bytes)
 {
     // Byte for byte: every code page a script may be written in keeps ASCII as it is, and no
-    // byte of a longer character is a double quote, CR or LF.
+    // byte of a longer character is a double quote or a control character. The rate is what
+    // the rate box lets a user type; any other parameter, filter, comment or line makes the
+    // file the user's.
     static const QRegularExpression line(
-        QStringLiteral(R"(\ADirectShowSource\("[^"\r\n]*"(, fps=[^\r\n]*)?\)\r\n\z)"));
+        QStringLiteral(R"(\ADirectShowSource\("[^"\x00-\x1f\x7f]*"(, fps=[0-9.]+)?\)\r\n\z)"));
     return line.match(QString::fromLatin1(bytes)).hasMatch();
 }
 
@@ -117,5 +124,6 @@ QByteArray scriptFileBytes(const QByteArray &line)
 
 QString saveScript(const QString &filePath, const QByteArray &line, const QString &shownPath)
 {
-    return saveWholeFile(filePath, scriptFileBytes(line), shownPath);
+    // Where the directory takes no new file, only a script of ours is written over in place.
+    return saveWholeFile(filePath, scriptFileBytes(line), shownPath, isScriptOfOurs);
 }

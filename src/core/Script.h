@@ -38,8 +38,14 @@ QString scriptLine(FrameRate rate, const QString &videoPath, const QString &free
 enum class ScriptStringFault { None, DoubleQuote, ControlCharacter };
 ScriptStringFault scriptStringFault(const QString &videoPath);
 
-// True for the bytes of a script as this program writes it: the one line
-// DirectShowSource("<path>") or DirectShowSource("<path>", fps=<rate>), followed by CR LF.
+// True when `text` holds a line end or another control character, which would end or garble the
+// script's line (the free rate is checked with it).
+bool holdsControlCharacter(const QString &text);
+
+// True for the bytes of a script exactly as this program writes it: the one line
+// DirectShowSource("<path>") or DirectShowSource("<path>", fps=<rate>), followed by CR LF, where
+// the path holds no double quote or control character and the rate is one or more of the
+// characters the rate box takes (digits and the point). Anything added makes it the user's file.
 bool isScriptOfOurs(const QByteArray &bytes);
 
 // What is at the script's place before it is written.

@@ -5,6 +5,7 @@
 #include "core/SettingsList.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <array>
@@ -112,7 +113,18 @@ QString pathIn(const QString &startDirectory)
 
 QString save(const QString &path, const QStringList &lines)
 {
-    return saveWholeFile(path, serialize(lines), path);
+    // Only a file that load() would read is replaced: one it refused (a pipe, a device, a
+    // directory, a link that leads nowhere, a file too large or unreadable) stays byte for byte.
+    const QFileInfo info(path);
+    QString target = path;
+    if (info.exists() || info.isSymLink()) {
+        if (!readRegularFile(path, MaximumSize))
+            return failedSaveText(path, RefusedFileReason);
+        // A link to the settings file stays a link: the file it leads to is replaced.
+        if (info.isSymLink())
+            target = info.canonicalFilePath();
+    }
+    return saveWholeFile(target, serialize(lines), path, [](const QByteArray &) { return true; });
 }
 
 } // namespace SettingsFile

@@ -53,8 +53,15 @@ inline const QString NoStartDirectoryText = QStringLiteral(
     "The directory Scriptlotse was started from no longer exists. Scriptlotse keeps its "
     "settings file \"Skriptlotse.ini\" there; start it from an existing directory.");
 
-// Writes the file atomically: a failed write leaves the previous file whole. On failure returns
-// the text for the error box, naming the file; on success an empty text.
+// Why save() leaves a file alone that load() refused.
+inline const QString RefusedFileReason = QStringLiteral(
+    "Scriptlotse cannot read what is there as its settings file (it is no plain file, it is "
+    "larger than 1 MiB or it cannot be read), so it is left as it is.");
+
+// Writes the file atomically: a failed write leaves the previous file whole. A link to a settings
+// file is kept and the file it leads to written; whatever load() refuses is never written (the
+// error box says so). On failure returns the text for the error box, naming the file; on success
+// an empty text.
 QString save(const QString &path, const QStringList &lines);
 
 } // namespace SettingsFile

@@ -24,14 +24,19 @@ bool hasAviSynthLibrary(const QString &directory);
 // drive's root, and each name that exists in another letter case is taken in that case.
 QString nativeFilePath(const QString &path);
 
-// A path as Windows programs (VirtualDub, AviSynth) must read it.
+// A path as Windows programs (VirtualDub, AviSynth) must read it. Under Wine a native absolute
+// path goes over under the drive whose link in the prefix's dosdevices reaches it (the longest
+// match, as Wine finds it); empty when no drive reaches it.
 QString windowsFormPath(const QString &path);
 
 // True when Windows programs, given windowsFormPath(path), read the very file that this system's
-// file functions reach at nativeFilePath(path). Under Wine a drive path always is; another path
-// is not when it holds a ".." (Windows takes away the name before it, this system goes up from
-// where a link leads), a backslash (a separator for Windows, a letter here) or begins with a
-// drive letter and no separator (a path relative to that drive's current directory).
+// file functions reach at nativeFilePath(path). Never where Windows changes a name: a name ending
+// in a dot or a space, a device name in the last place (see windowsKeepsNames()). Under Wine,
+// besides, not a drive path with a name that matches several entries in other letter cases, and
+// not another path that holds a ".." (Windows takes away the name before it, this system goes up
+// from where a link leads), a backslash (a separator for Windows, a letter here), begins with a
+// drive letter and no separator (a path relative to that drive's current directory) or that no
+// drive of the prefix reaches.
 bool windowsReadsSameFile(const QString &path);
 
 // Text as Windows programs (AviSynth) read it from a file: 8 bits a character, in the ANSI code
@@ -43,6 +48,10 @@ struct AnsiText
     QString unfitCharacter; // the first character the code page cannot hold; empty when all fit
 };
 AnsiText ansiText(const QString &text);
+
+// `text` in the code page `codePage` as a Windows program reads it back: a character whose bytes
+// it would read as another character, or as more than one, does not fit.
+AnsiText ansiTextInCodePage(const QString &text, int codePage);
 
 // The characters after which a path's file name begins.
 QString pathSeparators();

@@ -2,6 +2,7 @@
 
 #include "core/CodePage.h"
 #include "core/HandoffMessages.h"
+#include "core/WindowsNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,8 +13,11 @@
 #include <cerrno>
 #include <iconv.h>
 #include <locale.h>
+#include <sys/stat.h>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 // Here "Windows" is the Wine prefix: $WINEPREFIX, else ~/.wine.
 
@@ -60,32 +64,85 @@ QStringList windowsNames(const QString &rest)
 }
 
 // `name` in the directory `directory` as Wine finds it: the name itself where it exists, else
-// the first entry by that name in another letter case; nothing where neither exists.
-std::optional<QString> existingName(const QString &directory, const QString &name)
+// the first entry by that name in another letter case; nothing where neither exists. Where the
+// name itself does not exist but several entries match it in other letter cases, `ambiguous` is
+// set: which of them Wine takes depends on the order the directory lists them in.
+std::optional<QString> existingName(const QString &directory, const QString &name, bool &ambiguous)
 {
     const QFileInfo exact(directory + u'/' + name);
     if (exact.exists() || exact.isSymLink())
         return name;
     const QStringList entries = QDir(directory).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    std::optional<QString> found;
     for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
+        if (entry.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (found)
+            ambiguous = true;
+        else
+            found = entry;
     }
-    return std::nullopt;
+    return found;
 }
 
 // `names` joined below `path`, each in the letter case it exists in, as far as they exist; the
-// names from the first missing one on as they are given.
-QString resolvedBelow(QString path, const QStringList &names)
+// names from the first missing one on as they are given. `ambiguous` tells whether a name
+// matched several entries.
+QString resolvedBelow(QString path, const QStringList &names, bool &ambiguous)
 {
     bool existing = true;
     for (const QString &name : names) {
-        std::optional<QString> found = existing ? existingName(path, name) : std::nullopt;
+        std::optional<QString> found =
+            existing ? existingName(path, name, ambiguous) : std::nullopt;
         existing = found.has_value();
         path += u'/' + found.value_or(name);
     }
     return path;
+}
+
+QString resolvedBelow(const QString &path, const QStringList &names)
+{
+    bool ambiguous = false;
+    return resolvedBelow(path, names, ambiguous);
+}
+
+// The drive through which Wine reaches `nativePath`, as Wine finds it: the longest leading part
+// of the path that is the very directory (device and inode) a drive's link in the prefix's
+// dosdevices leads to, the first such drive from a: to z:. The letter and the rest of the path
+// below that directory; nothing when no drive reaches the path.
+std::optional<std::pair<QChar, QString>> driveReaching(const QString &nativePath)
+{
+    // A prefix that Wine has not made yet gets Wine's drives when it is: C: and Z: for the root.
+    const QString dosDevices = winePrefix() + QStringLiteral("/dosdevices/");
+    const bool made = QFileInfo(dosDevices).isDir();
+    std::vector<std::pair<QChar, std::pair<dev_t, ino_t>>> roots;
+    for (char16_t letter = u'a'; letter <= u'z'; ++letter) {
+        QString root = dosDevices + QChar(letter) + u':';
+        if (!made)
+            root = letter == u'c'   ? winePrefix() + QStringLiteral("/drive_c")
+                   : letter == u'z' ? QStringLiteral("/")
+                                    : QString();
+        struct stat status = {};
+        if (!root.isEmpty() && ::stat(QFile::encodeName(root).constData(), &status) == 0
+            && S_ISDIR(status.st_mode))
+            roots.push_back({QChar(letter), {status.st_dev, status.st_ino}});
+    }
+    const QString clean = QDir::cleanPath(nativePath);
+    QString leading = clean;
+    for (;;) {
+        struct stat part = {};
+        if (::stat(QFile::encodeName(leading).constData(), &part) == 0) {
+            for (const auto &[letter, identity] : roots) {
+                if (identity == std::pair{part.st_dev, part.st_ino})
+                    return std::pair{letter, clean.mid(leading == u"/" ? 1 : leading.size() + 1)};
+            }
+        }
+        if (leading == u"/" || leading.isEmpty())
+            return std::nullopt;
+        const qsizetype slash = leading.lastIndexOf(u'/');
+        leading = slash <= 0 ? QStringLiteral("/") : leading.left(slash);
+    }
 }
 
 bool isExeName(const QString &program)
@@ -93,32 +150,43 @@ bool isExeName(const QString &program)
     return program.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive);
 }
 
-// The locale Wine takes its code page from, as Wine finds it: the C library's LC_CTYPE as the
-// environment sets it (LC_ALL, else LC_CTYPE, else LANG), which takes effect only where the
-// locales the environment names for all categories are installed; where they are not, or
-// LC_CTYPE is "C", LC_ALL as it stands.
-QString wineLocaleName()
+// The locale Wine takes its code page from, and converts its command line with: the C library's
+// LC_CTYPE as the environment names it (LC_ALL, else LC_CTYPE, else LANG).
+QByteArray environmentCtypeLocale()
 {
-    QByteArray name = qgetenv("LC_ALL");
-    if (name.isEmpty())
-        name = qgetenv("LC_CTYPE");
-    if (name.isEmpty())
-        name = qgetenv("LANG");
-    if (!name.isEmpty() && name != "C") {
-        if (locale_t installed = newlocale(LC_ALL_MASK, "", locale_t(nullptr))) {
-            freelocale(installed);
-            return QString::fromLocal8Bit(name);
-        }
+    for (const char *variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const QByteArray name = qgetenv(variable);
+        if (!name.isEmpty())
+            return name;
     }
-    return qEnvironmentVariable("LC_ALL");
+    return {};
 }
 
-// The first character of `text`: one UTF-16 unit, or two for a character beyond them.
-QString firstCharacter(const QString &text)
+// Whether Wine can take the environment's LC_CTYPE locale as it stands: one that is installed
+// and is not the C locale. In the C locale, Wine drops the top bit of every byte of a UTF-8
+// argument, so a script path with a letter beyond ASCII would reach VirtualDub as another path.
+bool wineTakesEnvironmentLocale()
 {
-    if (text.isEmpty())
-        return {};
-    return text.left(text.front().isHighSurrogate() ? 2 : 1);
+    const QByteArray name = environmentCtypeLocale();
+    if (name.isEmpty() || name == "C" || name == "POSIX")
+        return false;
+    locale_t installed = newlocale(LC_CTYPE_MASK, name.constData(), locale_t(nullptr));
+    if (!installed)
+        return false;
+    freelocale(installed);
+    return true;
+}
+
+// What Wine is started with where it cannot take the environment's locale: C.UTF-8, which the C
+// library always has, keeps every argument whole.
+const char *const WholeArgumentsLocale = "C.UTF-8";
+
+// The ANSI code page of the Wine that this program starts.
+int wineCodePage()
+{
+    const QByteArray locale =
+        wineTakesEnvironmentLocale() ? environmentCtypeLocale() : QByteArray(WholeArgumentsLocale);
+    return ansiCodePageForLocale(QString::fromLocal8Bit(locale));
 }
 
 } // namespace
@@ -134,6 +202,15 @@ QString startDetachedProgram(const QString &program, const QString &scriptPath,
     if (isExeName(program)) {
         process.setProgram(QStringLiteral("wine"));
         process.setArguments({file, windowsFormPath(scriptPath)});
+        if (!wineTakesEnvironmentLocale()) {
+            // LC_ALL outranks LC_CTYPE: where it is set, it is the one to replace.
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            const QString variable = environment.value(QStringLiteral("LC_ALL")).isEmpty()
+                                         ? QStringLiteral("LC_CTYPE")
+                                         : QStringLiteral("LC_ALL");
+            environment.insert(variable, QString::fromLatin1(WholeArgumentsLocale));
+            process.setProcessEnvironment(environment);
+        }
     } else {
         process.setProgram(file);
         process.setArguments({nativeFilePath(scriptPath)});
@@ -195,75 +272,126 @@ QString windowsFormPath(const QString &path)
         return path;
     if (!path.startsWith(u'/'))
         return QString(path).replace(u'/', u'\\');
-    const QString driveC = winePrefix() + QStringLiteral("/drive_c");
-    QString windows;
-    if (path == driveC || path.startsWith(driveC + u'/'))
-        windows = QStringLiteral("C:") + path.mid(driveC.size());
-    else
-        windows = QStringLiteral("Z:") + path;
-    windows.replace(u'/', u'\\');
-    if (windows.size() == 2)
-        windows += u'\\';
-    return windows;
+    const std::optional<std::pair<QChar, QString>> reached = driveReaching(path);
+    if (!reached)
+        return {};
+    QString windows = reached->first.toUpper() + QStringLiteral(":\\") + reached->second;
+    if (path.endsWith(u'/') && !windows.endsWith(u'\\'))
+        windows += u'/';
+    return windows.replace(u'/', u'\\');
 }
 
 bool windowsReadsSameFile(const QString &path)
 {
     QChar drive;
     QString rest;
-    if (splitDrivePath(path, drive, rest))
-        return true;
+    if (splitDrivePath(path, drive, rest)) {
+        // Wine takes the first of several names that differ in letter case only in the order
+        // the directory lists them, which need not be the order found here.
+        bool ambiguous = false;
+        resolvedBelow(winePrefix() + QStringLiteral("/dosdevices/") + drive + u':',
+                      windowsNames(rest), ambiguous);
+        return !ambiguous && windowsKeepsNames(path);
+    }
     static const QRegularExpression driveRelative(QStringLiteral("^[A-Za-z]:"));
-    if (path.contains(u'\\') || driveRelative.match(path).hasMatch())
+    if (path.contains(u'\\') || driveRelative.match(path).hasMatch()
+        || path.split(u'/').contains(QStringLiteral("..")))
         return false;
-    return !path.split(u'/').contains(QStringLiteral(".."));
+    const QString windows = windowsFormPath(path);
+    return !windows.isEmpty() && windowsKeepsNames(windows);
 }
 
-AnsiText ansiText(const QString &text)
+namespace {
+
+// One direction of the C library's conversion between UTF-8 and a code page.
+class Conversion
+{
+public:
+    Conversion(const QByteArray &to, const QByteArray &from)
+        : m_converter(iconv_open(to.constData(), from.constData()))
+    {}
+    ~Conversion()
+    {
+        if (isValid())
+            iconv_close(m_converter);
+    }
+    Conversion(const Conversion &) = delete;
+    Conversion &operator=(const Conversion &) = delete;
+
+    bool isValid() const { return m_converter != iconv_t(-1); }
+
+    // `input` converted whole, from a fresh state; nothing when a byte or character does not
+    // convert. The last call writes what a page that combines characters still holds back.
+    std::optional<QByteArray> convert(QByteArray input) const
+    {
+        iconv(m_converter, nullptr, nullptr, nullptr, nullptr);
+        char *in = input.data();
+        size_t inLeft = size_t(input.size());
+        QByteArray output(input.size() * 4 + 16, Qt::Uninitialized);
+        char *out = output.data();
+        size_t outLeft = size_t(output.size());
+        if (iconv(m_converter, &in, &inLeft, &out, &outLeft) == size_t(-1)
+            || iconv(m_converter, nullptr, nullptr, &out, &outLeft) == size_t(-1))
+            return std::nullopt;
+        output.truncate(output.size() - qsizetype(outLeft));
+        return output;
+    }
+
+private:
+    iconv_t m_converter;
+};
+
+// The pages that write a character in one or two bytes; every other ANSI page takes one.
+bool isDoubleBytePage(int codePage)
+{
+    return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950;
+}
+
+} // namespace
+
+AnsiText ansiTextInCodePage(const QString &text, int codePage)
 {
     AnsiText result;
-    result.codePage = ansiCodePageForLocale(wineLocaleName());
-    if (result.codePage == Utf8CodePage) {
+    result.codePage = codePage;
+    if (codePage == Utf8CodePage) {
         result.bytes = text.toUtf8();
         return result;
     }
 
-    const QByteArray page = "CP" + QByteArray::number(result.codePage);
-    const iconv_t converter = iconv_open(page.constData(), "UTF-8");
-    if (converter == iconv_t(-1)) {
-        // Without the C library's table for the page, only ASCII is known to fit: every ANSI
-        // page keeps it as it is.
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text.at(i).unicode() >= 0x80) {
-                result.unfitCharacter = firstCharacter(text.mid(i));
-                return result;
-            }
+    const QByteArray page = "CP" + QByteArray::number(codePage);
+    const Conversion encoder(page, "UTF-8");
+    const Conversion decoder("UTF-8", page);
+    // Character by character: each must come back as itself when Windows reads its bytes alone.
+    // That refuses what the C library's table writes otherwise than Wine reads it: a character
+    // written as another one's byte (the yen sign as the backslash in 932), or a letter the page
+    // holds only as a base letter and a combining mark (in 1255 and 1258), which Wine reads as
+    // two characters.
+    for (qsizetype i = 0; i < text.size();) {
+        const QString character = text.mid(i, text.at(i).isHighSurrogate() ? 2 : 1);
+        i += character.size();
+        const QByteArray utf8 = character.toUtf8();
+        std::optional<QByteArray> bytes;
+        if (encoder.isValid() && decoder.isValid())
+            bytes = encoder.convert(utf8);
+        else if (character.front().unicode() < 0x80)
+            // Without the C library's table for the page, only ASCII is known to fit: every ANSI
+            // page keeps it as it is.
+            bytes = utf8;
+        const qsizetype longest = isDoubleBytePage(codePage) ? 2 : 1;
+        if (!bytes || bytes->isEmpty() || bytes->size() > longest
+            || (decoder.isValid() && decoder.convert(*bytes) != utf8)) {
+            result.bytes.clear();
+            result.unfitCharacter = character;
+            return result;
         }
-        result.bytes = text.toLatin1();
-        return result;
+        result.bytes += *bytes;
     }
-
-    QByteArray input = text.toUtf8();
-    char *in = input.data();
-    size_t inLeft = size_t(input.size());
-    // No page takes more than two bytes for a character that UTF-8 writes in one or more.
-    QByteArray output(input.size() * 2 + 16, Qt::Uninitialized);
-    char *out = output.data();
-    size_t outLeft = size_t(output.size());
-    // The second call writes what a page that combines characters still holds back.
-    if (iconv(converter, &in, &inLeft, &out, &outLeft) == size_t(-1)
-        || iconv(converter, nullptr, nullptr, &out, &outLeft) == size_t(-1)) {
-        if (errno == EILSEQ || errno == EINVAL)
-            result.unfitCharacter =
-                firstCharacter(QString::fromUtf8(in, qsizetype(qMin<size_t>(inLeft, 4))));
-        else
-            result.unfitCharacter = firstCharacter(text);
-    } else {
-        output.truncate(output.size() - qsizetype(outLeft));
-        result.bytes = output;
-    }
-    iconv_close(converter);
     return result;
+}
+
+AnsiText ansiText(const QString &text)
+{
+    return ansiTextInCodePage(text, wineCodePage());
 }
 
 QString pathSeparators()

@@ -2,6 +2,7 @@
 
 #include "core/Files.h"
 #include "core/HandoffMessages.h"
+#include "core/WindowsNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -82,16 +83,21 @@ QString windowsFormPath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-bool windowsReadsSameFile(const QString &)
+bool windowsReadsSameFile(const QString &path)
 {
-    return true;
+    return windowsKeepsNames(path);
 }
 
 AnsiText ansiText(const QString &text)
 {
+    return ansiTextInCodePage(text, int(GetACP()));
+}
+
+AnsiText ansiTextInCodePage(const QString &text, int page)
+{
     AnsiText result;
-    const UINT codePage = GetACP();
-    result.codePage = int(codePage);
+    const auto codePage = UINT(page);
+    result.codePage = page;
     if (codePage == CP_UTF8) {
         result.bytes = text.toUtf8();
         return result;

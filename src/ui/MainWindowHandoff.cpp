@@ -125,14 +125,23 @@ void TForm1::SpeedButton2Click()
         showHandoffMessage(this, HandoffMessage::ControlCharacterInVideoPath, LanguageCode);
         return;
     }
+    const FrameRate rate = m_frameRates->checkedRate();
+    if (rate == FrameRate::Free && holdsControlCharacter(Edit2->text())) {
+        showHandoffMessage(this, HandoffMessage::ControlCharacterInFrameRate, LanguageCode);
+        return;
+    }
+    if (!windowsReadsSameFile(video)) {
+        showHandoffMessage(this, HandoffMessage::VideoPathReadOtherwise, LanguageCode, {video});
+        return;
+    }
 
     // AviSynth reads the video path, under Wine too, so it gets the path in Windows form, and
     // the script in the code page it reads.
-    const AnsiText line =
-        ansiText(scriptLine(m_frameRates->checkedRate(), windowsFormPath(video), Edit2->text()));
+    const AnsiText line = ansiText(scriptLine(rate, windowsFormPath(video), Edit2->text()));
     if (!line.unfitCharacter.isEmpty()) {
         showHandoffMessage(this, HandoffMessage::CharacterOutsideCodePage, LanguageCode,
-                           {line.unfitCharacter, QString::number(line.codePage)});
+                           {line.unfitCharacter, QString::number(line.codePage),
+                            codePointName(line.unfitCharacter)});
         return;
     }
 

@@ -44,12 +44,13 @@ inline QByteArray fileBytes(const QString &path)
 }
 
 // A Wine prefix as Wine lays it out, without any program in it: drive C with its system32, and
-// the drive link that drive paths such as "C:\" go through. Becomes the prefix in use.
+// the drive links that paths go through: C: to drive_c, Z: to the root. Becomes the prefix in use.
 inline void useWinePrefix(const QString &prefix)
 {
     QVERIFY(QDir().mkpath(prefix + QStringLiteral("/drive_c/windows/system32")));
     QVERIFY(QDir().mkpath(prefix + QStringLiteral("/dosdevices")));
     QVERIFY(QFile::link(QStringLiteral("../drive_c"), prefix + QStringLiteral("/dosdevices/c:")));
+    QVERIFY(QFile::link(QStringLiteral("/"), prefix + QStringLiteral("/dosdevices/z:")));
     qputenv("WINEPREFIX", QFile::encodeName(prefix));
 }
 

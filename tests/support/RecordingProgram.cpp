@@ -1,7 +1,8 @@
 // A stand-in for VirtualDub (and, under the name "wine", for Wine): writes its working directory
 // and its argument vector to the file named by SCRIPTLOTSE_RECORD and exits. The record is
 // NUL-separated, working directory first, and appears whole: it is written beside the target
-// and then renamed.
+// and then renamed. Beside it, "<record>.locale" holds the locale variables it was started with
+// (LC_ALL, LC_CTYPE, LANG, NUL-separated, empty where unset), written before the record.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,13 @@ int main(int argc, char **argv)
 
     const std::string target(record);
     const std::string partial = target + ".part";
+    {
+        std::ofstream locale(target + ".locale", std::ios::binary | std::ios::trunc);
+        for (const char *variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+            const char *value = std::getenv(variable);
+            locale << (value ? value : "") << '\0';
+        }
+    }
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         out << std::filesystem::current_path().string() << '\0';
