@@ -962,8 +962,8 @@ void HandoffTest::videoPathsWindowsReadsOtherwise_data()
 
     QTest::newRow("a folder ending in a dot") << "clips./holiday.avi" << "eng";
     QTest::newRow("a folder ending in a space") << "clips /holiday.avi" << "eng";
-    QTest::newRow("a device name with an extension") << "clips/nul.avi" << "eng";
-    QTest::newRow("a device name in capitals, German") << "clips/COM3.avi" << "deu";
+    QTest::newRow("POSIX only, Windows makes no file by a device's name: a device name with an extension") << "clips/nul.avi" << "eng";
+    QTest::newRow("POSIX only, Windows makes no file by a device's name: in capitals, German") << "clips/COM3.avi" << "deu";
     QTest::newRow("POSIX only, a backslash is a name's letter here: in a folder's name") << R"(cl\ips/holiday.avi)" << "eng";
     QTest::newRow("no language: silent") << "clips./holiday.avi" << "";
 }

@@ -461,7 +461,8 @@ void ScriptTest::inPlaceWriteOnlyOverWhatItChecked()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     makePlace("file:" + QString::fromLatin1(OurScript), dir.filePath("ours.avs"), dir.path());
-    makePlace(QStringLiteral("fifo"), dir.filePath("pipe"), dir.path());
+    if (!onWindows())
+        makePlace(QStringLiteral("fifo"), dir.filePath("pipe"), dir.path());
     const QString script = dir.filePath(QStringLiteral("holiday.avs"));
     if (place == QLatin1String("device")) {
         if (!makeNullDevice(script))
