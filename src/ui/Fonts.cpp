@@ -59,12 +59,11 @@ QFont designFont(const QString &family, int pixelHeight, bool bold)
     QFont font(family);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
-    // Wine's Tahoma carries one-bit bitmaps of its small sizes, which Windows' font engine hands
-    // out when no smoothing is asked for; at 9 pixels Qt draws them with strokes missing ("fos"
-    // for "fps"). Asked for smoothed letters, it draws the outlines. Elsewhere the small text is
-    // smoothed anyway.
-    if (pixelHeight < 11)
-        font.setStyleStrategy(QFont::PreferAntialias);
+    // Wine's Tahoma carries one-bit bitmaps of its sizes from 8 to 16 pixels, which Windows' font
+    // engine hands out when no smoothing is asked for; Qt draws them with strokes missing ("fos"
+    // for "fps" at 9 pixels, and the 11-pixel text at a device pixel ratio of 1.5). Asked for
+    // smoothed letters, it draws the outlines. Elsewhere the text is smoothed anyway.
+    font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
 
