@@ -3,9 +3,13 @@
 #include "AppUnderTest.h"
 #include "controls/OutlookBtn.h"
 #include "core/AboutLinks.h"
+#include "ui/Fonts.h"
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 
@@ -25,6 +29,9 @@ private slots:
     void enterClosesEscapeDoesNot();
     void donationChoiceSurvivesReopening();
     void aboutCommandShowsItModallyOverTheMainWindow();
+    void nameAndLinksAreDrawnInTheirFaceOrAScalableOne_data();
+    void nameAndLinksAreDrawnInTheirFaceOrAScalableOne();
+    void okButtonFrameFillsTheButton();
     void pictureShowsAroundAndBetweenDonateLetters();
     void donateCaptionIsNavyButItsButtonLooksKeepTheSystemColours_data();
     void donateCaptionIsNavyButItsButtonLooksKeepTheSystemColours();
@@ -229,6 +236,98 @@ void AboutTest::aboutCommandShowsItModallyOverTheMainWindow()
                  | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(about->size(), QSize(314, 264));
     QCOMPARE(about->minimumSize(), about->maximumSize());
+}
+
+void AboutTest::nameAndLinksAreDrawnInTheirFaceOrAScalableOne_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("at 1") << 1.0;
+    QTest::newRow("at 1.5") << 1.5;
+    QTest::newRow("at 2") << 2.0;
+}
+
+// The name and the links are MS Sans Serif, a face of bitmaps at one size and one weight where
+// Wine's copy stands in for it. Where that cannot be drawn as asked, a scalable face of the same
+// line height takes its place: never a bitmap stretched, never a stand-in Qt picks (a serif face
+// under Wine) nor a bold that looks regular.
+void AboutTest::nameAndLinksAreDrawnInTheirFaceOrAScalableOne()
+{
+    QFETCH(qreal, ratio);
+    AppUnderTest app;
+    TForm3 *about = app.aboutWindow();
+    about->show();
+    const QFont name = aboutFont(13, true, ratio);
+    const QFont link = aboutFont(13, false, ratio);
+    if (about->devicePixelRatioF() == ratio) {
+        QCOMPARE(about->Label7->font(), name);
+        QCOMPARE(about->Label1->font().family(), link.family());
+        QVERIFY(about->Label1->font().underline());
+    }
+    about->hide();
+
+    const QString designFace = QStringLiteral("MS Sans Serif");
+    for (const QFont &font : {name, link}) {
+        const QFontInfo info(font);
+        QVERIFY2(QFontDatabase::families().contains(info.family()), qPrintable(info.family()));
+        if (!QFontDatabase::isSmoothlyScalable(info.family())) {
+            QCOMPARE(info.family(), designFace);
+            QCOMPARE(ratio, 1.0);
+            QVERIFY(!font.bold());
+            QCOMPARE(info.pixelSize(), 13);
+        }
+    }
+    // As designed where the face can be drawn so.
+    if (ratio == 1.0 && QFontDatabase::families().contains(designFace))
+        QCOMPARE(QFontInfo(link).family(), designFace);
+    // The web address fits its label.
+    QVERIFY2(QFontMetrics(link).horizontalAdvance(about->Label1->text()) <= about->Label1->width(),
+             qPrintable(QFontInfo(link).family()));
+
+    // The name is drawn bold: not the same pixels as in its face's regular weight, as a bitmap face
+    // without a bold one would draw it.
+    const auto drawn = [ratio](const QFont &font) {
+        QImage image((QSizeF(120, 24) * ratio).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(2, 18), QStringLiteral("Scriptlotse"));
+        return image;
+    };
+    QFont regular = name;
+    regular.setBold(false);
+    QVERIFY2(drawn(name) != drawn(regular), qPrintable(QFontInfo(name).family()));
+}
+
+// The default button's dark frame is its outermost row and column on every side.
+void AboutTest::okButtonFrameFillsTheButton()
+{
+    AppUnderTest app;
+    TForm3 *about = app.aboutWindow();
+    QPushButton *ok = about->OKButton;
+    QCOMPARE(ok->size(), QSize(75, 25));
+    QVERIFY(ok->isDefault());
+    const QRgb frame = ok->palette().color(QPalette::Shadow).rgb();
+    for (const bool pressed : {false, true}) {
+        ok->setDown(pressed);
+        QImage image(ok->size(), QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        ok->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        for (int x = 0; x < 75; ++x) {
+            QCOMPARE(image.pixel(x, 0), frame);
+            QCOMPARE(image.pixel(x, 24), frame);
+        }
+        for (int y = 0; y < 25; ++y) {
+            QCOMPARE(image.pixel(0, y), frame);
+            QCOMPARE(image.pixel(74, y), frame);
+        }
+        // Within the frame the panel leaves nothing unpainted.
+        for (int y = 0; y < 25; ++y)
+            for (int x = 0; x < 75; ++x)
+                QVERIFY(image.pixel(x, y) != qRgb(255, 0, 255));
+    }
+    ok->setDown(false);
 }
 
 void AboutTest::pictureShowsAroundAndBetweenDonateLetters()

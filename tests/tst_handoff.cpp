@@ -326,7 +326,8 @@ void HandoffTest::aviSynthCheckWarnsAndGoesOn_data()
     QTest::newRow("missing, no language: empty box") << "true" << "fra" << "" << Messages{{"Error!", ""}};
     QTest::newRow("in system32") << "true" << "eng" << "system32/avisynth.dll" << Messages{};
     QTest::newRow("in system32, other letter case") << "true" << "eng" << "system32/AviSynth.DLL" << Messages{};
-    QTest::newRow("POSIX only, Windows looks in its system directory alone: in syswow64") << "true" << "eng" << "syswow64/AviSynth.dll" << Messages{};
+    QTest::newRow("in syswow64, where a 32-bit AviSynth lives") << "true" << "eng" << "syswow64/AviSynth.dll" << Messages{};
+    QTest::newRow("a directory of that name in syswow64 is no library") << "true" << "eng" << "syswow64/avisynth.dll/" << Messages{AviSynthEnglish};
     QTest::newRow("a directory of that name is no library") << "true" << "eng" << "system32/avisynth.dll/" << Messages{AviSynthEnglish};
     QTest::newRow("somewhere else in the prefix") << "true" << "eng" << "avisynth.dll" << Messages{AviSynthEnglish};
     QTest::newRow("check off") << "false" << "eng" << "" << Messages{};

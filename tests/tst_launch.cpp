@@ -385,6 +385,11 @@ void LaunchTest::systemDirectoryIsWindowsOwn()
     QCOMPARE(system.toLower(),
              (qEnvironmentVariable("SystemRoot") + QStringLiteral("\\system32")).toLower());
     QVERIFY(QFileInfo(system).isDir());
+    // The tests are a 64-bit program: Windows has a directory for 32-bit ones beside.
+    const QString wow64 = QtPlatform().wow64SystemDirectory();
+    QCOMPARE(wow64.toLower(),
+             (qEnvironmentVariable("SystemRoot") + QStringLiteral("\\syswow64")).toLower());
+    QVERIFY(QFileInfo(wow64).isDir());
     const QString library = system + QStringLiteral("\\AviSynth.dll");
     QCOMPARE(hasAviSynthLibrary(system), QFileInfo::exists(library));
     // Placing a library there is for a Windows of the test's own: the Wine prefix in the build
@@ -413,12 +418,14 @@ void LaunchTest::systemDirectoryInAnyLetterCase()
     const QByteArray previous = qgetenv("WINEPREFIX");
     qputenv("WINEPREFIX", QFile::encodeName(prefix));
     const QString system = QtPlatform().systemDirectory();
-    const bool foundBefore = hasAviSynthLibrary(system);
+    const QString wow64 = QtPlatform().wow64SystemDirectory();
+    const bool foundBefore = hasAviSynthLibrary(wow64);
     createFile(prefix + QStringLiteral("/drive_c/Windows/SysWOW64/AviSynth.dll"), "MZ");
-    const bool foundAfter = hasAviSynthLibrary(system);
+    const bool foundAfter = hasAviSynthLibrary(wow64);
     qputenv("WINEPREFIX", previous);
 
     QCOMPARE(system, prefix + QStringLiteral("/drive_c/Windows/System32"));
+    QCOMPARE(wow64, prefix + QStringLiteral("/drive_c/Windows/SysWOW64"));
     QVERIFY(!foundBefore);
     QVERIFY(foundAfter);
 }

@@ -1,12 +1,14 @@
-// How the three windows look and handle beyond their layout: group box frames, the tab stop of
-// each radio group, and where the windows open.
+// How the three windows look and handle beyond their layout: their frames, group box frames, the
+// tab stop of each radio group, and where the windows open.
 #include "AppUnderTest.h"
+#include "NativeFrame.h"
 
 #include "ui/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QLayout>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -118,6 +120,8 @@ class LookTest : public QObject
     Q_OBJECT
 
 private slots:
+    void windowsHaveTheirDesignedFrames_data();
+    void windowsHaveTheirDesignedFrames();
     void groupBoxFrameRunsThroughTheCaptionAndAroundTheControls_data();
     void groupBoxFrameRunsThroughTheCaptionAndAroundTheControls();
     void tabEntersARadioGroupOnItsCheckedButton_data();
@@ -241,6 +245,51 @@ void LookTest::tabEntersARadioGroupOnItsCheckedButton()
     qobject_cast<QRadioButton *>(control(checked))->setChecked(true);
     QCOMPARE(tabFromStart(), checked);
     shown->hide();
+}
+
+// No window can be resized or maximised. On Windows the frame is checked as the window's styles
+// have it: without a sizing border, Windows (and Wine's window manager hints) offer neither.
+void LookTest::windowsHaveTheirDesignedFrames_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("minimise");
+    QTest::addColumn<bool>("systemMenu");
+    QTest::addColumn<bool>("toolWindow");
+    QTest::newRow("main window: system menu and minimise") << "Form1" << true << true << false;
+    QTest::newRow("settings dialog: tool window, no buttons") << "Form2" << false << false << true;
+    QTest::newRow("About window: no buttons") << "Form3" << false << false << false;
+}
+
+void LookTest::windowsHaveTheirDesignedFrames()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, minimise);
+    QFETCH(bool, systemMenu);
+    QFETCH(bool, toolWindow);
+
+    AppUnderTest app;
+    QWidget *shown = app.aboutWindow();
+    if (window == QLatin1String("Form1"))
+        shown = app.Form1.get();
+    else if (window == QLatin1String("Form2"))
+        shown = app.settingsDialog();
+    if (shown->layout())
+        shown->layout()->activate();
+    QCOMPARE(shown->minimumSize(), shown->maximumSize());
+    const Qt::WindowFlags flags = shown->windowFlags();
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), minimise);
+    QCOMPARE(flags.testFlag(Qt::WindowSystemMenuHint), systemMenu);
+    QCOMPARE((flags & Qt::WindowType_Mask) == Qt::Tool, toolWindow);
+
+    const std::optional<NativeFrame> frame = nativeFrameOf(shown);
+    if (!frame)
+        QSKIP("Only Windows keeps the frame with the window; the flags above are all there is");
+    QVERIFY2(!frame->sizingBorder, "a sizing border, which can resize and maximise");
+    QVERIFY(!frame->maximiseBox);
+    QCOMPARE(frame->minimiseBox, minimise);
+    QCOMPARE(frame->systemMenu, systemMenu);
+    QCOMPARE(frame->toolWindow, toolWindow);
 }
 
 void LookTest::windowsOpenCentredInTheSamePlaceEachTime_data()

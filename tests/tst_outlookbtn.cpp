@@ -4,10 +4,14 @@
 
 #include <QCursor>
 #include <QEnterEvent>
+#include <QFontMetrics>
 #include <QMap>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -182,6 +186,8 @@ private slots:
     void newBitmapIsDrawnWithItsOwnTransparentColour();
     void checkedCaptionStandsOnButtonFace();
     void captionSitsUnderTheBitmap();
+    void looksAtDevicePixelRatio2DrawTheCaptionAtThatResolution_data();
+    void looksAtDevicePixelRatio2DrawTheCaptionAtThatResolution();
     void captionShowsItsFirstLineWithTabsExpanded();
     void longCaptionIsDrawnWhole();
     void contentLargerThanTheButtonIsCentredAndCut();
@@ -465,6 +471,78 @@ void OutlookBtnTest::captionSitsUnderTheBitmap()
     const int boxTop = (50 - textHeight) / 2;
     QVERIFY(alone.top() >= boxTop);
     QVERIFY(alone.bottom() < boxTop + textHeight);
+}
+
+void OutlookBtnTest::looksAtDevicePixelRatio2DrawTheCaptionAtThatResolution_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<State>("state");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("bsNone") << int(TOutlookBtn::bsNone) << State::Cold << false;
+    QTest::newRow("bsNormal, pressed") << int(TOutlookBtn::bsNormal) << State::PressedHot << false;
+    QTest::newRow("bsMSOffice, hot") << int(TOutlookBtn::bsMSOffice) << State::Hot << false;
+    QTest::newRow("bsOutlook, hot and checked")
+        << int(TOutlookBtn::bsOutlook) << State::Hot << true;
+}
+
+// At a device pixel ratio of 2 the button is the one painted at 1 with every pixel doubled (frame,
+// fill, bitmap), except for the caption's line, whose letters are painted at the finer resolution:
+// not made of doubled pixels.
+void OutlookBtnTest::looksAtDevicePixelRatio2DrawTheCaptionAtThatResolution()
+{
+    QFETCH(int, style);
+    QFETCH(State, state);
+    QFETCH(bool, checked);
+
+    TOutlookBtn button;
+    button.resize(60, 40);
+    usePalette(button);
+    button.setFont(crispFont(13));
+    button.setLookStyle(TOutlookBtn::BStyle(style));
+    button.setBitmap(picture({"RRGGBB", "RRGGBB", "kk..ww", "......"}));
+    button.setCaption(QStringLiteral("Wx"));
+    button.setChecked(checked);
+    if (state != State::Cold)
+        enter(button);
+    if (state == State::PressedHot)
+        QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(30, 20));
+
+    const auto paintedAt = [&button](qreal ratio) {
+        QImage image((QSizeF(button.size()) * ratio).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Background);
+        QPainter painter(&image);
+        button.Paint(painter);
+        painter.end();
+        image.setDevicePixelRatio(1);
+        return image;
+    };
+    const QImage once = paintedAt(1);
+    const QImage twice = paintedAt(2);
+    QCOMPARE(twice.size(), QSize(120, 80));
+
+    // The caption's line lies between the bitmap (pressed: one lower) and the bottom edge.
+    const int textHeight = QFontMetrics(crispFont(13)).height();
+    const int bitmapBottom = (40 - 4 - textHeight) / 2 + 4 + (state == State::PressedHot ? 1 : 0);
+    const auto inCaptionLine = [&](int x, int y) {
+        return y > bitmapBottom && y < 39 && x > 0 && x < 59;
+    };
+    bool finer = false;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            const QRgb one = once.pixel(x, y);
+            const QRgb block[] = {twice.pixel(2 * x, 2 * y), twice.pixel(2 * x + 1, 2 * y),
+                                  twice.pixel(2 * x, 2 * y + 1), twice.pixel(2 * x + 1, 2 * y + 1)};
+            const bool doubled = std::all_of(std::begin(block), std::end(block),
+                                             [one](QRgb pixel) { return pixel == one; });
+            if (inCaptionLine(x, y))
+                finer = finer || !doubled;
+            else if (!doubled)
+                QFAIL(qPrintable(
+                    QStringLiteral("not the pixel at 1 doubled at %1, %2").arg(x).arg(y)));
+        }
+    }
+    QVERIFY2(finer, "the caption is the one painted at 1 with its pixels doubled");
 }
 
 void OutlookBtnTest::captionShowsItsFirstLineWithTabsExpanded()

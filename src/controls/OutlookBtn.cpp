@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
@@ -161,8 +162,9 @@ void TOutlookBtn::paintEvent(QPaintEvent *)
     Paint(painter);
 }
 
-// The button is composed on a transparent canvas of its own size, which then goes onto the
-// painter over whatever lies beneath.
+// The button is composed on a transparent canvas of its own size in the painter's device pixels,
+// which then goes onto the painter over whatever lies beneath. At a device pixel ratio above 1
+// the caption is drawn at that resolution rather than scaled up from one drawn at 1.
 void TOutlookBtn::Paint(QPainter &painter)
 {
     if (rect().isEmpty())
@@ -195,13 +197,22 @@ void TOutlookBtn::Paint(QPainter &painter)
         }
     }
 
-    if (m_canvas.size() != size())
-        m_canvas = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    const QSize canvasSize = (QSizeF(size()) * ratio).toSize();
+    if (m_canvas.size() != canvasSize || m_canvas.devicePixelRatio() != ratio) {
+        m_canvas = QImage(canvasSize, QImage::Format_ARGB32_Premultiplied);
+        m_canvas.setDevicePixelRatio(ratio);
+    }
     m_canvas.fill(filled ? systemColour(this, QPalette::Button) : QColor(Qt::transparent));
-    if (!OwnBitmap.isNull())
+    // The bitmap's opaque part over the canvas is the masked blit too; at 1 the blit works on the
+    // pixels directly, otherwise the painter scales the bitmap as it scales everything else.
+    const bool blit = !OwnBitmap.isNull() && ratio == 1.0;
+    if (blit)
         m_preparedBitmap.draw(m_canvas, bitmapAt.x(), bitmapAt.y());
-    if (!CaptionString.isEmpty() || frame != Frame::None) {
+    if (!CaptionString.isEmpty() || frame != Frame::None || (!OwnBitmap.isNull() && !blit)) {
         QPainter onCanvas(&m_canvas);
+        if (!OwnBitmap.isNull() && !blit)
+            onCanvas.drawImage(bitmapAt, m_preparedBitmap.opaquePart());
         if (!CaptionString.isEmpty())
             drawCaption(onCanvas, captionFont, textHeight);
         drawFrame(onCanvas, frame);

@@ -42,6 +42,10 @@ public:
     // The Windows system directory (on Linux: the Wine prefix's system32).
     virtual QString systemDirectory() const = 0;
 
+    // The system directory of 32-bit programs on a 64-bit Windows, SysWOW64 (on Linux: the Wine
+    // prefix's syswow64); empty where there is none.
+    virtual QString wow64SystemDirectory() const = 0;
+
     // True for an existing file that is not a directory.
     virtual bool fileExists(const QString &path) const = 0;
 

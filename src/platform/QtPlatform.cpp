@@ -120,6 +120,11 @@ QString QtPlatform::systemDirectory() const
     return systemDirectoryPath();
 }
 
+QString QtPlatform::wow64SystemDirectory() const
+{
+    return wow64SystemDirectoryPath();
+}
+
 bool QtPlatform::fileExists(const QString &path) const
 {
     return !path.isEmpty() && isExistingFile(nativePath(path));

@@ -15,6 +15,7 @@ public:
                          const QString &workingDirectory) override;
     void openLink(const QUrl &url) override;
     QString systemDirectory() const override;
+    QString wow64SystemDirectory() const override;
     bool fileExists(const QString &path) const override;
     bool deleteFile(const QString &path) override;
     QString nativePath(const QString &path) const override;

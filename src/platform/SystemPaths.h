@@ -16,7 +16,12 @@ QString startDetachedProgram(const QString &program, const QString &scriptPath,
 // The Windows system directory, where AviSynth's library is looked for.
 QString systemDirectoryPath();
 
-// Whether `directory` holds AviSynth's library.
+// Where a 64-bit Windows keeps the system libraries of 32-bit programs (SysWOW64), and so a
+// 32-bit AviSynth, which a 32-bit VirtualDub loads; under Wine the prefix's syswow64. Empty on a
+// Windows that has no such directory (a 32-bit one).
+QString wow64SystemDirectoryPath();
+
+// Whether `directory` holds AviSynth's library. An empty directory holds nothing.
 bool hasAviSynthLibrary(const QString &directory);
 
 // A path of the program's own form as this system's file functions need it. Under Wine a drive

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 #include <locale.h>
@@ -235,20 +236,21 @@ QString systemDirectoryPath()
                                         QStringLiteral("system32")});
 }
 
+QString wow64SystemDirectoryPath()
+{
+    return resolvedBelow(winePrefix(), {QStringLiteral("drive_c"), QStringLiteral("windows"),
+                                        QStringLiteral("syswow64")});
+}
+
 bool hasAviSynthLibrary(const QString &directory)
 {
-    // Installers write the name in various letter cases; 32-bit libraries of a 64-bit prefix
-    // live in syswow64.
-    const QString system = nativeFilePath(directory);
-    const QString wow64 =
-        resolvedBelow(system + QStringLiteral("/.."), {QStringLiteral("syswow64")});
-    for (const QString &path : {system, wow64}) {
-        const QStringList all = QDir(path).entryList(QDir::Files | QDir::Hidden);
-        for (const QString &name : all)
-            if (name.compare(QStringLiteral("avisynth.dll"), Qt::CaseInsensitive) == 0)
-                return true;
-    }
-    return false;
+    if (directory.isEmpty())
+        return false;
+    // Installers write the name in various letter cases.
+    const QStringList all = QDir(nativeFilePath(directory)).entryList(QDir::Files | QDir::Hidden);
+    return std::any_of(all.cbegin(), all.cend(), [](const QString &name) {
+        return name.compare(QStringLiteral("avisynth.dll"), Qt::CaseInsensitive) == 0;
+    });
 }
 
 QString nativeFilePath(const QString &path)

@@ -68,9 +68,19 @@ QString systemDirectoryPath()
     return QString::fromWCharArray(buffer, int(length));
 }
 
+QString wow64SystemDirectoryPath()
+{
+    // Fails where Windows has no 32-bit programs beside 64-bit ones: on a 32-bit Windows.
+    wchar_t buffer[MAX_PATH + 1] = {};
+    const UINT length = GetSystemWow64DirectoryW(buffer, MAX_PATH);
+    if (length == 0 || length > MAX_PATH)
+        return {};
+    return QString::fromWCharArray(buffer, int(length));
+}
+
 bool hasAviSynthLibrary(const QString &directory)
 {
-    return isExistingFile(directory + QStringLiteral("\\avisynth.dll"));
+    return !directory.isEmpty() && isExistingFile(directory + QStringLiteral("\\avisynth.dll"));
 }
 
 QString nativeFilePath(const QString &path)

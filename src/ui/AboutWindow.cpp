@@ -17,8 +17,6 @@ const QString Author = QStringLiteral(SCRIPTLOTSE_AUTHOR);
 const QString MailAddress = QStringLiteral(SCRIPTLOTSE_MAIL);
 const QString WebAddress = QStringLiteral(SCRIPTLOTSE_WEB);
 
-const QString SansSerif = QStringLiteral("MS Sans Serif");
-
 // The colour of a control's font. The system's colours stay: the donate button draws its
 // checked and hot captions in the system's button-text colour.
 void setTextColour(QWidget *control, const QColor &colour)
@@ -28,9 +26,13 @@ void setTextColour(QWidget *control, const QColor &colour)
     control->setPalette(palette);
 }
 
-QFont linkFont()
+// The name and the two links: MS Sans Serif of 13 pixels, the name bold, the links underlined,
+// or a stand-in where the face cannot be drawn so at the window's device pixel ratio.
+const int NameAndLinkHeight = 13;
+
+QFont linkFont(qreal devicePixelRatio)
 {
-    QFont font = designFont(SansSerif, 13);
+    QFont font = aboutFont(NameAndLinkHeight, false, devicePixelRatio);
     font.setUnderline(true);
     return font;
 }
@@ -41,14 +43,15 @@ TForm3::TForm3(QWidget *mainWindow) : QDialog(mainWindow)
 {
     setupUi(this);
     setObjectName(QStringLiteral("Form3"));
-    // A fixed frame and a title bar without buttons: OK is the way out.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A fixed frame and a title bar without buttons: OK is the way out. The window cannot be
+    // maximised either, which would only leave its fixed content in a corner.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(aboutIcon());
     setFont(tahoma(11));
     setFixedSize(314, 264);
     keepCentred(this, mainWindow);
 
-    Label7->setFont(designFont(SansSerif, 13, true));
     for (QLabel *small : {Label2, Label3})
         small->setFont(tahoma(9));
     for (QRadioButton *amount : {RadioButton1, RadioButton2, RadioButton3}) {
@@ -56,7 +59,6 @@ TForm3::TForm3(QWidget *mainWindow) : QDialog(mainWindow)
         setTextColour(amount, Qt::black);
     }
     for (QLabel *link : {Label9, Label1}) {
-        link->setFont(linkFont());
         setTextColour(link, Qt::blue);
         link->installEventFilter(this);
     }
@@ -91,7 +93,17 @@ void TForm3::Label1Click()
 void TForm3::showEvent(QShowEvent *event)
 {
     registerAboutFonts();
+    useAboutFonts();
     QDialog::showEvent(event);
+}
+
+// Chosen when shown: only then are the fonts registered and the screen known.
+void TForm3::useAboutFonts()
+{
+    const qreal ratio = devicePixelRatioF();
+    Label7->setFont(aboutFont(NameAndLinkHeight, true, ratio));
+    for (QLabel *link : {Label9, Label1})
+        link->setFont(linkFont(ratio));
 }
 
 void TForm3::keyPressEvent(QKeyEvent *event)

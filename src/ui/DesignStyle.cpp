@@ -2,8 +2,23 @@
 
 #include "ui/DeferredIcon.h"
 
+#include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
+
+namespace {
+
+// A one-pixel line along the inside of `rect`'s edges.
+void outline(QPainter *painter, const QRect &rect, const QColor &colour)
+{
+    painter->fillRect(rect.left(), rect.top(), rect.width(), 1, colour);
+    painter->fillRect(rect.left(), rect.bottom(), rect.width(), 1, colour);
+    painter->fillRect(rect.left(), rect.top(), 1, rect.height(), colour);
+    painter->fillRect(rect.right(), rect.top(), 1, rect.height(), colour);
+}
+
+} // namespace
 
 // Qt builds the "Windows" style into every copy of its widgets library, on Linux and Windows
 // alike; should it be missing, the proxy falls back to the desktop's style.
@@ -25,6 +40,24 @@ int DesignStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
         break;
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+void DesignStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                                QPainter *painter, const QWidget *widget) const
+{
+    const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+    if (element == PE_FrameDefaultButton) {
+        outline(painter, option->rect, option->palette.shadow().color());
+        return;
+    }
+    if (element == PE_PanelButtonCommand && button
+        && button->features.testFlag(QStyleOptionButton::DefaultButton)
+        && option->state.testFlag(State_Sunken)) {
+        painter->fillRect(option->rect, option->palette.button());
+        outline(painter, option->rect, option->palette.dark().color());
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 QIcon DesignStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,

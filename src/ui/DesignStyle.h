@@ -20,6 +20,12 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option,
                     const QWidget *widget) const override;
 
+    // The default button's dark frame runs round the button's whole rectangle, and its pressed
+    // panel fills all that lies within: the base style leaves out the right column and the bottom
+    // row of each.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override;
+
     // Every menu bar asks for its overflow button's icon when it is made, though the button
     // shows only when the menus do not fit; the icon is made when it is first used instead.
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option,

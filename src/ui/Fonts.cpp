@@ -1,10 +1,14 @@
 #include "ui/Fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 const QString Tahoma = QStringLiteral("Tahoma");
+const QString MsSansSerif = QStringLiteral("MS Sans Serif");
 const char *const WineFontDirectory = "/usr/share/wine/fonts/";
 
 void registerFromWine(const QString &family, std::initializer_list<const char *> files)
@@ -16,6 +20,27 @@ void registerFromWine(const QString &family, std::initializer_list<const char *>
                                           + QLatin1String(file));
 }
 
+// Whether `font` is drawn in its own face at `devicePixelRatio`: a face Qt knows (not a stand-in
+// it picked), scalable, or a bitmap face that has the size in device pixels and the weight.
+bool drawnInItsOwnFace(const QFont &font, qreal devicePixelRatio)
+{
+    const QString family = font.family();
+    if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive))
+        return false;
+    if (QFontDatabase::isSmoothlyScalable(family))
+        return true;
+    QFont onDevice = font;
+    onDevice.setPixelSize(qRound(font.pixelSize() * devicePixelRatio));
+    if (QFontInfo(onDevice).pixelSize() != onDevice.pixelSize())
+        return false;
+    if (!font.bold())
+        return true;
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::any_of(styles.cbegin(), styles.cend(), [&family](const QString &style) {
+        return QFontDatabase::weight(family, style) >= QFont::Bold;
+    });
+}
+
 } // namespace
 
 void registerDesignFonts()
@@ -25,8 +50,7 @@ void registerDesignFonts()
 
 void registerAboutFonts()
 {
-    static const bool registered =
-        (registerFromWine(QStringLiteral("MS Sans Serif"), {"ms_sans_serif.ttf"}), true);
+    static const bool registered = (registerFromWine(MsSansSerif, {"ms_sans_serif.ttf"}), true);
     Q_UNUSED(registered);
 }
 
@@ -35,10 +59,28 @@ QFont designFont(const QString &family, int pixelHeight, bool bold)
     QFont font(family);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
+    // Wine's Tahoma carries one-bit bitmaps of its sizes from 8 to 16 pixels, which Windows' font
+    // engine hands out when no smoothing is asked for; Qt draws them with strokes missing ("fos"
+    // for "fps" at 9 pixels, and the 11-pixel text at a device pixel ratio of 1.5). Asked for
+    // smoothed letters, it draws the outlines. Elsewhere the text is smoothed anyway.
+    font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
 
 QFont tahoma(int pixelHeight, bool bold)
 {
     return designFont(Tahoma, pixelHeight, bold);
+}
+
+QFont aboutFont(int cellHeight, bool bold, qreal devicePixelRatio)
+{
+    const QFont design = designFont(MsSansSerif, cellHeight, bold);
+    if (drawnInItsOwnFace(design, devicePixelRatio))
+        return design;
+    // MS Sans Serif's sizes are its lines, a scalable face's its em. The bitmap face's 8-point
+    // size is 13 pixels high and its em 11 pixels, as Microsoft Sans Serif's and Tahoma's are at
+    // 8 points: the same text takes the same room in either.
+    const QString twin = QStringLiteral("Microsoft Sans Serif");
+    const bool hasTwin = QFontDatabase::families().contains(twin, Qt::CaseInsensitive);
+    return designFont(hasTwin ? twin : Tahoma, qRound(cellHeight * 11.0 / 13.0), bold);
 }

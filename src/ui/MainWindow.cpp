@@ -79,9 +79,11 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
     setupUi(this);
     setObjectName(QStringLiteral("Form1"));
+    // A fixed border (no sizing frame, so Windows offers neither resizing nor maximising), a
+    // system menu and a minimise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(programIcon());
 
     setFont(tahoma(11));

@@ -98,9 +98,11 @@ void TForm1::Edit1Change()
 
 void TForm1::SpeedButton2Click()
 {
-    // A missing AviSynth is only a warning; the hand-off goes on.
+    // A missing AviSynth is only a warning; the hand-off goes on. A 32-bit AviSynth, which a
+    // 32-bit VirtualDub loads, lives in the system directory of 32-bit programs.
     if (Memo1.line(SettingsLine::AviSynthCheck) == SettingsToken::True
-        && !hasAviSynthLibrary(platform().systemDirectory()))
+        && !hasAviSynthLibrary(platform().systemDirectory())
+        && !hasAviSynthLibrary(platform().wow64SystemDirectory()))
         showHandoffMessage(this, HandoffMessage::AviSynthMissing, LanguageCode);
 
     const QString forward = Memo1.line(SettingsLine::ScriptForward);

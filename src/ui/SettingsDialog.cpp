@@ -28,8 +28,10 @@ TForm2::TForm2(QWidget *mainWindow, SettingsHost &host) : QDialog(mainWindow), m
 {
     setupUi(this);
     setObjectName(QStringLiteral("Form2"));
-    // A tool window with a caption bar and no close box: the two push buttons close it.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A tool window of fixed size with a caption bar and no close box: the two push buttons
+    // close it.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
     setFont(tahoma(11));
     for (QWidget *small : std::initializer_list<QWidget *>{
              Edit1, RadioButton3, RadioButton4, Edit2, RadioButton5, RadioButton6, RadioButton7,

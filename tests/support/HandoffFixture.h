@@ -70,7 +70,7 @@ inline QString windowsReadsAs(const QString &nativePath)
 // The windows in a fresh directory with a prefix of their own, the given settings loaded by the
 // first refresh, a video at clips/holiday.avi and a VirtualDub file at vd/VirtualDub.exe (whose
 // path the settings get unless they name one). On Windows, where the system directory is the
-// machine's own, the recording desktop answers the prefix's system32 in its place.
+// machine's own, the recording desktop answers the prefix's system32 and syswow64 in their place.
 class HandoffApp
 {
 public:
@@ -80,11 +80,14 @@ public:
         virtualDub = app.path(QStringLiteral("vd/VirtualDub.exe"));
         createFile(video);
         createFile(virtualDub, "MZ");
-        if (onWindows())
+        if (onWindows()) {
             app.desktop.systemDirectoryAnswer =
                 app.path(QStringLiteral("wine/drive_c/windows/system32"));
-        else
+            app.desktop.wow64SystemDirectoryAnswer =
+                app.path(QStringLiteral("wine/drive_c/windows/syswow64"));
+        } else {
             useWinePrefix(app.path(QStringLiteral("wine")));
+        }
         if (settings.virtualDub.isNull())
             settings.virtualDub = virtualDub;
         app.writeSettings(settings.bytes());

@@ -42,3 +42,9 @@ QString RecordingPlatform::systemDirectory() const
 {
     return systemDirectoryAnswer.isEmpty() ? QtPlatform::systemDirectory() : systemDirectoryAnswer;
 }
+
+QString RecordingPlatform::wow64SystemDirectory() const
+{
+    return wow64SystemDirectoryAnswer.isEmpty() ? QtPlatform::wow64SystemDirectory()
+                                                : wow64SystemDirectoryAnswer;
+}

@@ -34,9 +34,11 @@ public:
                          const QString &workingDirectory) override;
     void openLink(const QUrl &url) override;
     QString systemDirectory() const override;
+    QString wow64SystemDirectory() const override;
 
-    // The system directory, when a test puts it in its own directory; else the real one.
+    // The system directories, when a test puts them in its own directory; else the real ones.
     QString systemDirectoryAnswer;
+    QString wow64SystemDirectoryAnswer;
     // Answers for the next file dialogs; std::nullopt is a cancel.
     QQueue<std::optional<QString>> openFileAnswers;
     // Why every start fails; empty, every start succeeds.
