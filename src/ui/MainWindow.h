@@ -100,6 +100,8 @@ private:
     void openVideo(const std::function<std::optional<QString>()> &askForVideo);
     void FormClose();
     void runFirstRefresh();
+    // The language the windows' texts are in: the designed German until a language is applied.
+    QString textLanguage() const;
 
     // The script the last hand-off wrote, and its bytes: only a file that still holds exactly
     // these is removed, never one the hand-off could not write or the user has changed since.
