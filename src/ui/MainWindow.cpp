@@ -61,7 +61,8 @@ QObject *captionTarget(QWidget *window, const char *name)
     return nullptr;
 }
 
-// Sets what `row` sets on `control`: its caption, or its accessible name or description.
+// Sets `text` on `control` as what a row of `kind` sets: its caption, or its accessible name or
+// description.
 void setRowText(QObject *control, CaptionRow::Kind kind, const QString &text)
 {
     auto *widget = qobject_cast<QWidget *>(control);

@@ -83,7 +83,8 @@ CONTROLS = [
     ("Form3", "Label1", "link", "${WEB_HOST}", "${WEB_HOST}"),
 ]
 
-# Containers a screen reader passes through: the pane of the main window's controls, the menu bar.
+# Containers a screen reader passes through, unnamed, directly in a window: the pane of the main
+# window's controls, the menu bar.
 CONTAINERS = {"panel", "menu bar"}
 
 SETTINGS_VALUES = ["", "false", "false", "25", "false", "true", "eng", "same as video"]
@@ -134,11 +135,19 @@ def descendants(node):
 
 
 def controls_of(window):
-    """The controls that show in `window`, in tree order, the window first."""
+    """The controls that show in `window`, in tree order, the window first: every node but the
+    unnamed containers directly in the window."""
     found = [window]
-    for node in descendants(window):
-        if showing(node) and not (node.getRoleName() in CONTAINERS and not node.name.strip()):
-            found.append(node)
+
+    def visit(node, depth):
+        for child in node:
+            if child is None or not showing(child):
+                continue
+            if not (depth == 0 and child.getRoleName() in CONTAINERS and not child.name.strip()):
+                found.append(child)
+            visit(child, depth + 1)
+
+    visit(window, 0)
     return found
 
 
