@@ -13,6 +13,9 @@ check_packages=(clang-format clang-tidy desktop-file-utils appstream locales-all
 fuzz_packages=(clang libclang-rt-14-dev)
 # What the Windows build needs besides: the MinGW-w64 cross compiler, and Wine for its tests.
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64)
+# What the screen reader check needs: a virtual display, a D-Bus session with the accessibility
+# bus, and the accessibility client library for Python.
+screen_reader_packages=(xvfb dbus at-spi2-core python3-pyatspi)
 
 install_missing_packages() {
     local missing=()

@@ -1,7 +1,10 @@
 #include "controls/OutlookBtn.h"
 
+#include "controls/OutlookBtnAccessible.h"
+
 #include <QCursor>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintDevice>
 #include <QPainter>
@@ -108,6 +111,7 @@ TOutlookBtn::TOutlookBtn(QWidget *parent) : QWidget(parent)
     setMouseTracking(true);
     // A font of its own, so that the parent's font does not change the button's.
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    installOutlookBtnAccessibility();
 }
 
 void TOutlookBtn::setBitmap(const QImage &picture)
@@ -398,4 +402,18 @@ void TOutlookBtn::mouseReleaseEvent(QMouseEvent *event)
     HoverFlag = rect().contains(mapFromGlobal(QCursor::pos()));
     PressFlag = false;
     update();
+}
+
+void TOutlookBtn::keyPressEvent(QKeyEvent *event)
+{
+    const bool clickKey = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
+                          || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!clickKey || !plain) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        emit clicked();
 }

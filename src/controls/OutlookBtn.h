@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+class QKeyEvent;
 class QMouseEvent;
 class QPainter;
 
@@ -116,6 +117,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    // Space, Return and Enter click the button while it has the keyboard focus.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void mouseEntered();

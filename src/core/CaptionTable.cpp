@@ -52,6 +52,81 @@ const QList<CaptionRow> &refreshCaptions()
         {W::MainWindow, "GroupBox1", QStringLiteral(" Video File "),
          QStringLiteral(" Video-Datei ")},
         {W::SettingsDialog, "Button2", QStringLiteral("Cancel"), QStringLiteral("Abbrechen")},
+
+        // What a screen reader reads besides the captions. A control without a name row is
+        // named by its caption or text; a radio button's description gives its group, where no
+        // group box does.
+        {W::MainWindow, "Edit1", QStringLiteral("Video file"), QStringLiteral("Video-Datei"),
+         W::AccessibleName},
+        {W::MainWindow, "SpeedButton1", QStringLiteral("Open video file"),
+         QStringLiteral("Video-Datei öffnen"), W::AccessibleName},
+        {W::MainWindow, "SpeedButton1",
+         QStringLiteral("Chooses the video to write a script for. Shortcut: Ctrl+O"),
+         QStringLiteral("Wählt das Video, für das ein Script geschrieben wird. Tastenkürzel: "
+                        "Strg+O"),
+         W::AccessibleDescription},
+        {W::MainWindow, "SpeedButton2", QStringLiteral("Create script and start VirtualDub"),
+         QStringLiteral("Script erstellen und VirtualDub starten"), W::AccessibleName},
+        {W::MainWindow, "SpeedButton2",
+         QStringLiteral("Writes the AviSynth script for the video and hands it to VirtualDub. "
+                        "Shortcut: Ctrl+Enter"),
+         QStringLiteral("Schreibt das AviSynth-Script für das Video und übergibt es an "
+                        "VirtualDub. Tastenkürzel: Strg+Eingabe"),
+         W::AccessibleDescription},
+        {W::MainWindow, "RadioButton1", QStringLiteral("Frame rate of the script"),
+         QStringLiteral("Bildrate des Scripts"), W::AccessibleDescription},
+        {W::MainWindow, "RadioButton2", QStringLiteral("Frame rate of the script"),
+         QStringLiteral("Bildrate des Scripts"), W::AccessibleDescription},
+        {W::MainWindow, "RadioButton3", QStringLiteral("Frame rate of the script"),
+         QStringLiteral("Bildrate des Scripts"), W::AccessibleDescription},
+        {W::MainWindow, "RadioButton4", QStringLiteral("Frame rate of the script"),
+         QStringLiteral("Bildrate des Scripts"), W::AccessibleDescription},
+        {W::MainWindow, "Edit2", QStringLiteral("Other frame rate"),
+         QStringLiteral("Freie Bildrate"), W::AccessibleName},
+        {W::MainWindow, "Edit2", QStringLiteral("Frames per second for Other"),
+         QStringLiteral("Bilder pro Sekunde für Frei"), W::AccessibleDescription},
+        {W::MainWindow, "Edit3", QStringLiteral("Settings file"),
+         QStringLiteral("Einstellungsdatei"), W::AccessibleName},
+        {W::SettingsDialog, "Edit1", QStringLiteral("VirtualDub location"),
+         QStringLiteral("Pfad zu VirtualDub"), W::AccessibleName},
+        {W::SettingsDialog, "SpeedButton1", QStringLiteral("Browse for VirtualDub"),
+         QStringLiteral("VirtualDub suchen"), W::AccessibleName},
+        {W::SettingsDialog, "SpeedButton1",
+         QStringLiteral("Chooses the VirtualDub program in a file dialog. Shortcut: Ctrl+O"),
+         QStringLiteral("Wählt das VirtualDub-Programm in einem Dateidialog. Tastenkürzel: "
+                        "Strg+O"),
+         W::AccessibleDescription},
+        {W::SettingsDialog, "Edit2", QStringLiteral("Other frame rate"),
+         QStringLiteral("Freie Bildrate"), W::AccessibleName},
+        {W::SettingsDialog, "Edit2", QStringLiteral("Frames per second for Other"),
+         QStringLiteral("Bilder pro Sekunde für Frei"), W::AccessibleDescription},
+        {W::SettingsDialog, "GroupBox4", QStringLiteral("Instant hand-off"),
+         QStringLiteral("Sofortige Übergabe"), W::AccessibleName},
+        {W::SettingsDialog, "GroupBox5", QStringLiteral("Script options"),
+         QStringLiteral("Script-Optionen"), W::AccessibleName},
+        {W::AboutWindow, "Form3", QStringLiteral("About Scriptlotse"),
+         QStringLiteral("Über Scriptlotse"), W::AccessibleName},
+        {W::AboutWindow, "GroupBox1", QStringLiteral("Program"), QStringLiteral("Programm"),
+         W::AccessibleName},
+        {W::AboutWindow, "Label9",
+         QStringLiteral("Writes an e-mail to the author. Shortcut: Ctrl+M"),
+         QStringLiteral("Schreibt dem Autor eine E-Mail. Tastenkürzel: Strg+M"),
+         W::AccessibleDescription},
+        {W::AboutWindow, "Label1",
+         QStringLiteral("Opens the web page with the author's tools. Shortcut: Ctrl+L"),
+         QStringLiteral("Öffnet die Webseite mit den Programmen des Autors. Tastenkürzel: Strg+L"),
+         W::AccessibleDescription},
+        {W::AboutWindow, "SpendeBox", QStringLiteral("Donation"), QStringLiteral("Spende"),
+         W::AccessibleName},
+        {W::AboutWindow, "Image1",
+         QStringLiteral("Donation picture with payment card and bank logos"),
+         QStringLiteral("Spendenbild mit Logos von Zahlungskarten und Banken"), W::AccessibleName},
+        {W::AboutWindow, "RadioButton1", QStringLiteral("Donation amount"),
+         QStringLiteral("Spendenbetrag"), W::AccessibleDescription},
+        {W::AboutWindow, "RadioButton2", QStringLiteral("Donation amount"),
+         QStringLiteral("Spendenbetrag"), W::AccessibleDescription},
+        {W::AboutWindow, "RadioButton3", QStringLiteral("Donation amount"),
+         QStringLiteral("Spendenbetrag"), W::AccessibleDescription},
     };
     return rows;
 }
@@ -62,7 +137,8 @@ using ControlKey = std::pair<CaptionRow::Window, const char *>;
 
 bool names(const CaptionRow &row, const ControlKey &key)
 {
-    return row.window == key.first && qstrcmp(row.control, key.second) == 0;
+    return row.kind == CaptionRow::Caption && row.window == key.first
+           && qstrcmp(row.control, key.second) == 0;
 }
 
 const CaptionRow &refreshRow(const ControlKey &key)
@@ -118,7 +194,22 @@ const QList<CaptionRow> &languageCommandCaptions()
             }
             commandRows << row;
         }
+        // Nobody sees the accessible texts; the commands set the refresh's.
+        for (const CaptionRow &row : refreshCaptions()) {
+            if (row.kind != CaptionRow::Caption)
+                commandRows << row;
+        }
         return commandRows;
     }();
+    return rows;
+}
+
+QList<CaptionRow> accessibleTexts(CaptionRow::Window window)
+{
+    QList<CaptionRow> rows;
+    for (const CaptionRow &row : refreshCaptions()) {
+        if (row.window == window && row.kind != CaptionRow::Caption)
+            rows << row;
+    }
     return rows;
 }

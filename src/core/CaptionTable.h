@@ -3,16 +3,22 @@
 #include <QList>
 #include <QString>
 
-// The captions that a language sets on the main window and the settings dialog, row by row in
-// the order they are applied. A row names its control by object name; the window's own name
-// ("Form2") stands for the window title.
+// The texts that a language sets on the three windows, row by row in the order they are applied:
+// the captions of the main window and the settings dialog, then what a screen reader reads for
+// the controls of all three windows (a name where the caption says too little or nothing, a
+// description where the control's purpose or its key helps). A row names its control by object
+// name; the window's own name ("Form2") stands for the window title.
 struct CaptionRow
 {
-    enum Window { MainWindow, SettingsDialog };
+    enum Window { MainWindow, SettingsDialog, AboutWindow };
+    // What of the control the row sets: its visible caption, or its accessible name or
+    // description, which nobody sees.
+    enum Kind { Caption, AccessibleName, AccessibleDescription };
     Window window;
     const char *control;
     QString english;
     QString german;
+    Kind kind = Caption;
 
     const QString &text(const QString &languageCode) const;
 };
@@ -25,10 +31,13 @@ const QList<CaptionRow> &refreshCaptions();
 constexpr qsizetype RefreshCaptionsBeforeLanguageLine = 6;
 
 // The table that the language commands apply themselves before they save the new language: the
-// refresh's texts in the commands' own order, except the exit item and the settings dialog's
-// title and path box in English, and its title in German. The refresh that follows a successful
-// save puts the refresh's texts over them.
+// refresh's captions in the commands' own order, except the exit item and the settings dialog's
+// title and path box in English, and its title in German; then the refresh's accessible texts as
+// they are. The refresh that follows a successful save puts the refresh's texts over them.
 const QList<CaptionRow> &languageCommandCaptions();
+
+// The accessible texts of the refresh's table for one window.
+QList<CaptionRow> accessibleTexts(CaptionRow::Window window);
 
 // The language commands put the new code into the settings list after this many rows (after the
 // menu, before the settings dialog).

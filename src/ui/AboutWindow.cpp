@@ -3,10 +3,12 @@
 #include "core/AboutLinks.h"
 #include "platform/Platform.h"
 #include "ui/Fonts.h"
+#include "ui/KeyboardAccess.h"
 #include "ui/Pictures.h"
 #include "ui/RadioGroups.h"
 #include "ui/WindowPlacement.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -73,6 +75,11 @@ TForm3::TForm3(QWidget *mainWindow) : QDialog(mainWindow)
 
     keepCheckedRadioButtonsAsTabStops(this);
     connect(OKButton, &QPushButton::clicked, this, &TForm3::OKButtonClick);
+    // The links are no tab stops; each has a key of its own.
+    connect(makeLinkLabel(Label9, QKeySequence(Qt::CTRL | Qt::Key_M)), &QAction::triggered, this,
+            &TForm3::WebAdresseClick);
+    connect(makeLinkLabel(Label1, QKeySequence(Qt::CTRL | Qt::Key_L)), &QAction::triggered, this,
+            &TForm3::Label1Click);
 }
 
 void TForm3::OKButtonClick()

@@ -6,6 +6,7 @@
 #include "ui/AboutWindow.h"
 #include "ui/Fonts.h"
 #include "ui/FrameRateChoice.h"
+#include "ui/KeyboardAccess.h"
 #include "ui/Pictures.h"
 #include "ui/RadioGroups.h"
 #include "ui/SettingsDialog.h"
@@ -19,6 +20,7 @@
 #include <QGroupBox>
 #include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace {
 
@@ -57,6 +59,35 @@ QObject *captionTarget(QWidget *window, const char *name)
             return candidate;
     }
     return nullptr;
+}
+
+// Sets `text` on `control` as what a row of `kind` sets: its caption, or its accessible name or
+// description.
+void setRowText(QObject *control, CaptionRow::Kind kind, const QString &text)
+{
+    auto *widget = qobject_cast<QWidget *>(control);
+    switch (kind) {
+    case CaptionRow::Caption:
+        setCaption(control, text);
+        break;
+    case CaptionRow::AccessibleName:
+        if (widget)
+            widget->setAccessibleName(text);
+        break;
+    case CaptionRow::AccessibleDescription:
+        if (widget)
+            widget->setAccessibleDescription(text);
+        break;
+    }
+}
+
+// Sets the accessible texts of the table on `window` in the language its captions are in.
+void setAccessibleTexts(QWidget *window, CaptionRow::Window which, const QString &languageCode)
+{
+    for (const CaptionRow &row : accessibleTexts(which)) {
+        if (QObject *control = captionTarget(window, row.control))
+            setRowText(control, row.kind, row.text(languageCode));
+    }
 }
 
 } // namespace
@@ -121,6 +152,19 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     connect(Einstellungen2, &QAction::triggered, this, &TForm1::Einstellungen2Click);
     connect(ber1, &QAction::triggered, this, &TForm1::ber1Click);
 
+    // The picture buttons take no focus, so keys of their own stand in for them; F10 opens the
+    // menu bar as it does in Windows' own programs.
+    connect(addWindowKey(this, {QKeySequence(Qt::CTRL | Qt::Key_O)}), &QAction::triggered,
+            SpeedButton1, &QToolButton::click);
+    connect(addWindowKey(this, {QKeySequence(Qt::CTRL | Qt::Key_Return),
+                                QKeySequence(Qt::CTRL | Qt::Key_Enter)}),
+            &QAction::triggered, SpeedButton2, &QToolButton::click);
+    connect(addWindowKey(this, {QKeySequence(Qt::Key_F10)}), &QAction::triggered, this,
+            [this] { MainMenu1->setActiveAction(Einstellungen1->menuAction()); });
+    installAccessibleInterfaces();
+    // Until a language is applied the window shows its designed German captions.
+    setAccessibleTexts(this, CaptionRow::MainWindow, textLanguage());
+
     FormCreate();
 }
 
@@ -135,14 +179,17 @@ TForm2 *TForm1::settingsDialog()
             if (QObject *control = captionTarget(m_settingsDialog, caption.key().constData()))
                 setCaption(control, caption.value());
         }
+        setAccessibleTexts(m_settingsDialog, CaptionRow::SettingsDialog, textLanguage());
     }
     return m_settingsDialog;
 }
 
 TForm3 *TForm1::aboutWindow()
 {
-    if (!m_aboutWindow)
+    if (!m_aboutWindow) {
         m_aboutWindow = new TForm3(this);
+        setAccessibleTexts(m_aboutWindow, CaptionRow::AboutWindow, textLanguage());
+    }
     return m_aboutWindow;
 }
 
@@ -181,6 +228,9 @@ void TForm1::Button3Click()
     Memo1.setLines(std::move(*loaded));
 
     m_frameRates->selectStored(Memo1.line(SettingsLine::FpsDefault));
+    // The stored frame rate is back (after a language switch or the settings dialog's apply);
+    // the focus goes with it rather than staying on a button it unchecked.
+    keepFocusOnCheckedRadioButton(this);
 
     if (Memo1.line(SettingsLine::LanguageSetting) == SettingsToken::English)
         applyLanguage(refreshCaptions(), RefreshCaptionsBeforeLanguageLine, SettingsToken::English);
@@ -199,14 +249,23 @@ void TForm1::applyLanguage(const QList<CaptionRow> &rows, qsizetype languageLine
         const QString &text = row.text(languageCode);
         QWidget *window = this;
         if (row.window == CaptionRow::SettingsDialog) {
-            m_settingsDialogCaptions.insert(QByteArray(row.control), text);
+            if (row.kind == CaptionRow::Caption)
+                m_settingsDialogCaptions.insert(QByteArray(row.control), text);
             window = m_settingsDialog;
-            if (!window)
-                continue;
         }
+        if (row.window == CaptionRow::AboutWindow)
+            window = m_aboutWindow;
+        // A dialog not yet made gets its texts when it is made.
+        if (!window)
+            continue;
         if (QObject *control = captionTarget(window, row.control))
-            setCaption(control, text);
+            setRowText(control, row.kind, text);
     }
+}
+
+QString TForm1::textLanguage() const
+{
+    return LanguageCode.isEmpty() ? SettingsToken::German : LanguageCode;
 }
 
 void TForm1::runFirstRefresh()

@@ -28,7 +28,8 @@ public:
     ~TForm1() override;
 
     // The other two windows, children of this one, each made when it is first needed: most runs
-    // open neither. The settings dialog is made with every caption a language has set on it.
+    // open neither. The settings dialog is made with every caption a language has set on it, and
+    // both with the accessible texts of the current language.
     TForm2 *settingsDialog();
     TForm3 *aboutWindow();
 
@@ -54,8 +55,9 @@ public:
     QString settingsFilePath() const override { return Edit3->text(); }
     void refreshSettings() override { Button4->click(); }
 
-    // Sets LanguageCode and the captions of `rows` in that language, row by row; line 13 of the
-    // settings list receives the code before row `languageLineBeforeRow`.
+    // Sets LanguageCode and the texts of `rows` (captions, accessible names and descriptions) in
+    // that language, row by row; line 13 of the settings list receives the code before row
+    // `languageLineBeforeRow`. A dialog not yet made gets its texts when it is made.
     void applyLanguage(const QList<CaptionRow> &rows, qsizetype languageLineBeforeRow,
                        const QString &languageCode);
 
@@ -100,6 +102,8 @@ private:
     void openVideo(const std::function<std::optional<QString>()> &askForVideo);
     void FormClose();
     void runFirstRefresh();
+    // The language the windows' texts are in: the designed German until a language is applied.
+    QString textLanguage() const;
 
     // The script the last hand-off wrote, and its bytes: only a file that still holds exactly
     // these is removed, never one the hand-off could not write or the user has changed since.

@@ -38,3 +38,15 @@ void keepCheckedRadioButtonsAsTabStops(QWidget *window)
         moveTabStop(parent);
     }
 }
+
+void keepFocusOnCheckedRadioButton(QWidget *window)
+{
+    auto *focus = qobject_cast<QRadioButton *>(window->focusWidget());
+    if (!focus || focus->isChecked() || !focus->autoExclusive())
+        return;
+    const QList<QRadioButton *> group = groupOf(focus->parentWidget());
+    const auto checked = std::find_if(group.cbegin(), group.cend(),
+                                      [](const QRadioButton *b) { return b->isChecked(); });
+    if (checked != group.cend())
+        (*checked)->setFocus(Qt::OtherFocusReason);
+}

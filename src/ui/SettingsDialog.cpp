@@ -5,10 +5,12 @@
 #include "platform/Platform.h"
 #include "ui/Fonts.h"
 #include "ui/FrameRateChoice.h"
+#include "ui/KeyboardAccess.h"
 #include "ui/RadioGroups.h"
 #include "ui/SettingsHost.h"
 #include "ui/WindowPlacement.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShowEvent>
@@ -52,6 +54,9 @@ TForm2::TForm2(QWidget *mainWindow, SettingsHost &host) : QDialog(mainWindow), m
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
+    // The browse button takes no focus; a key of its own stands in for it.
+    connect(addWindowKey(this, {QKeySequence(Qt::CTRL | Qt::Key_O)}), &QAction::triggered,
+            SpeedButton1, &QToolButton::click);
 }
 
 void TForm2::showEvent(QShowEvent *event)

@@ -74,11 +74,14 @@ inline QMap<QString, QString> captionsOnScreen(const AppUnderTest &app)
     return captions;
 }
 
-// The captions that a table gives for a language, keyed as captionsOnScreen() keys them.
+// The captions that a table gives for a language, keyed as captionsOnScreen() keys them; the
+// table's accessible texts are no captions.
 inline QMap<QString, QString> captionsOfTable(const QList<CaptionRow> &rows, const QString &code)
 {
     QMap<QString, QString> captions;
     for (const CaptionRow &row : rows) {
+        if (row.kind != CaptionRow::Caption)
+            continue;
         const QString window = row.window == CaptionRow::MainWindow ? QStringLiteral("Form1.")
                                                                     : QStringLiteral("Form2.");
         captions.insert(window + QLatin1String(row.control), row.text(code));

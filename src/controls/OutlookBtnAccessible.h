@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class TOutlookBtn;
+
+// What a screen reader sees of the flat button: a push button named by its caption (unless it has
+// an accessible name of its own), pressed while the mouse holds it down, with a press action that
+// clicks it.
+class OutlookBtnAccessible : public QAccessibleWidget
+{
+public:
+    explicit OutlookBtnAccessible(TOutlookBtn *button);
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString &actionName) override;
+
+private:
+    TOutlookBtn *button() const;
+};
+
+// Lets Qt's accessibility find the interface above for every flat button. Installed once per
+// process; every flat button calls it when made.
+void installOutlookBtnAccessibility();

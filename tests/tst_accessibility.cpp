@@ -1,0 +1,335 @@
+// What keyboard users and screen readers get: every control named in the current language, the
+// flat button and the link labels as controls with a press action, the keys that stand in for
+// the mouse, and where the focus is after a refresh puts the stored frame rate back.
+#include "SettingsDialogDriver.h"
+#include "controls/OutlookBtn.h"
+#include "core/AboutLinks.h"
+
+#include <QAccessible>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Nothing in the way of a hand-off that finds no video: no AviSynth check, no VirtualDub needed.
+QByteArray settingsIn(const QString &language)
+{
+    return settingsWithValues(
+        {"", "false", "false", "25", "false", "true", language, "same as video"});
+}
+
+QAction *command(const AppUnderTest &app, const QString &code)
+{
+    return code == SettingsToken::German ? app.Form1->Deutsch1 : app.Form1->English1;
+}
+
+QString otherLanguage(const QString &code)
+{
+    return code == SettingsToken::German ? SettingsToken::English : SettingsToken::German;
+}
+
+QWidget *windowOf(const AppUnderTest &app, CaptionRow::Window window)
+{
+    switch (window) {
+    case CaptionRow::MainWindow:
+        return app.Form1.get();
+    case CaptionRow::SettingsDialog:
+        return app.settingsDialog();
+    case CaptionRow::AboutWindow:
+        return app.aboutWindow();
+    }
+    return nullptr;
+}
+
+QWidget *control(QWidget *window, const char *name)
+{
+    if (window->objectName() == QLatin1String(name))
+        return window;
+    return window->findChild<QWidget *>(QLatin1String(name));
+}
+
+// Shows `window` and makes it the active one, so that it takes keys and focus.
+bool showActive(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// Containers that a screen reader passes through without reading them: the menu bar, the menus
+// (read by their items), and the pane that holds a main window's controls.
+bool isContainer(const QAccessibleInterface *node)
+{
+    return node->role() == QAccessible::MenuBar || node->role() == QAccessible::PopupMenu
+           || (node->role() == QAccessible::Pane && node->childCount() > 0);
+}
+
+// The nodes below `node` that a screen reader would read as nothing: unnamed, a filler, or of no
+// role.
+void collectUnnamed(QAccessibleInterface *node, const QString &path, QStringList &unnamed)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        const QString name = child->text(QAccessible::Name).trimmed();
+        const QString childPath =
+            path + u'/' + (child->object() ? child->object()->objectName() : QString::number(i));
+        if (child->role() == QAccessible::Client || child->role() == QAccessible::NoRole
+            || (name.isEmpty() && !isContainer(child)))
+            unnamed << childPath;
+        collectUnnamed(child, childPath, unnamed);
+    }
+}
+
+// What the recording desktop and the screen show after a key: file dialogs asked for, messages,
+// links, an open menu.
+QString effect(const AppUnderTest &app)
+{
+    QStringList effects;
+    for (const QString &filter : app.desktop.openFileFilters)
+        effects << u"file dialog "_s + filter;
+    for (const RecordingPlatform::Message &message : app.desktop.messages)
+        effects << u"message "_s + message.text;
+    for (const QUrl &link : app.desktop.links)
+        effects << u"link "_s + link.toString();
+    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+        effects << u"menu "_s + menu->title();
+    return effects.join(u"; "_s);
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void namesFollowTheLanguage_data();
+    void namesFollowTheLanguage();
+    void pressActions_data();
+    void pressActions();
+    void flatButtonIsAPushButtonNamedByItsCaption();
+    void flatButtonKeys_data();
+    void flatButtonKeys();
+    void keysStandInForTheMouse_data();
+    void keysStandInForTheMouse();
+    void focusStaysOnACheckedButtonAfterARefresh_data();
+    void focusStaysOnACheckedButtonAfterARefresh();
+};
+
+void AccessibilityTest::namesFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("dialogsMadeFirst");
+    QTest::newRow("English, dialogs made before the switch") << u"eng"_s << true;
+    QTest::newRow("German, dialogs made before the switch") << u"deu"_s << true;
+    QTest::newRow("English, dialogs made after the switch") << u"eng"_s << false;
+    QTest::newRow("German, dialogs made after the switch") << u"deu"_s << false;
+}
+
+void AccessibilityTest::namesFollowTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, dialogsMadeFirst);
+
+    AppUnderTest app(settingsIn(otherLanguage(code)));
+    app.Form1->Button3Click();
+    if (dialogsMadeFirst) {
+        app.settingsDialog();
+        app.aboutWindow();
+    }
+    command(app, code)->trigger();
+
+    QStringList wrong;
+    for (const CaptionRow &row : refreshCaptions()) {
+        if (row.kind == CaptionRow::Caption)
+            continue;
+        QWidget *target = control(windowOf(app, row.window), row.control);
+        QVERIFY2(target, row.control);
+        const QAccessible::Text text =
+            row.kind == CaptionRow::AccessibleName ? QAccessible::Name : QAccessible::Description;
+        const QString shown = accessible(target)->text(text);
+        if (shown != row.text(code))
+            wrong << u"%1.%2: \"%3\""_s.arg(windowOf(app, row.window)->objectName(),
+                                            QLatin1String(row.control), shown);
+    }
+    QCOMPARE(wrong, QStringList());
+
+    QStringList unnamed;
+    for (QWidget *window :
+         {static_cast<QWidget *>(app.Form1.get()), static_cast<QWidget *>(app.settingsDialog()),
+          static_cast<QWidget *>(app.aboutWindow())})
+        collectUnnamed(accessible(window), window->objectName(), unnamed);
+    QCOMPARE(unnamed, QStringList());
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void AccessibilityTest::pressActions_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("effect");
+
+    QTest::newRow("mail link") << u"Label9"_s << QAccessible::Link << QStringLiteral(SCRIPTLOTSE_AUTHOR) << u"link "_s + mailLink(QStringLiteral(SCRIPTLOTSE_MAIL)).toString();
+    QTest::newRow("web link") << u"Label1"_s << QAccessible::Link << webAddressText(QStringLiteral(SCRIPTLOTSE_WEB)) << u"link "_s + toolsPage(QStringLiteral(SCRIPTLOTSE_WEB)).toString();
+    QTest::newRow("donate button, which does nothing") << u"DonateBtn"_s << QAccessible::Button << u"Donate"_s << QString();
+}
+// clang-format on
+
+void AccessibilityTest::pressActions()
+{
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, effect);
+
+    AppUnderTest app(settingsIn(u"eng"_s));
+    app.Form1->Button3Click();
+    QAccessibleInterface *node = accessible(app.aboutWindow()->findChild<QWidget *>(control));
+    QCOMPARE(node->role(), role);
+    QCOMPARE(node->text(QAccessible::Name), name);
+    QAccessibleActionInterface *actions = node->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(::effect(app), effect);
+}
+
+void AccessibilityTest::flatButtonIsAPushButtonNamedByItsCaption()
+{
+    TOutlookBtn button;
+    button.setCaption(u"Donate\tnow\r\nsecond line"_s);
+    QAccessibleInterface *node = accessible(&button);
+    QCOMPARE(node->role(), QAccessible::Button);
+    // What the button shows: the first line.
+    QCOMPARE(node->text(QAccessible::Name), u"Donate\tnow"_s);
+    button.setAccessibleName(u"Give"_s);
+    QCOMPARE(node->text(QAccessible::Name), u"Give"_s);
+
+    QSignalSpy clicked(&button, &TOutlookBtn::clicked);
+    QVERIFY(node->actionInterface());
+    node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicked.count(), 1);
+    button.setEnabled(false);
+    node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicked.count(), 1);
+}
+
+void AccessibilityTest::flatButtonKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+    QTest::newRow("Ctrl+Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << 0;
+    QTest::newRow("a letter") << int(Qt::Key_D) << Qt::KeyboardModifiers() << 0;
+}
+
+void AccessibilityTest::flatButtonKeys()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, clicks);
+
+    TOutlookBtn button;
+    button.setFocusPolicy(Qt::StrongFocus);
+    QVERIFY(showActive(&button));
+    QCOMPARE(QApplication::focusWidget(), &button);
+    QSignalSpy clicked(&button, &TOutlookBtn::clicked);
+    QTest::keyClick(&button, Qt::Key(key), modifiers);
+    QCOMPARE(clicked.count(), clicks);
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void AccessibilityTest::keysStandInForTheMouse_data()
+{
+    QTest::addColumn<CaptionRow::Window>("window");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("effect");
+
+    const Qt::KeyboardModifiers ctrl(Qt::ControlModifier);
+    QTest::newRow("Ctrl+O opens a video") << CaptionRow::MainWindow << int(Qt::Key_O) << ctrl << u"file dialog Common video formats|*.asf; *.avi; *.mpg; *.mpeg; *.mpv; *.mp4; *.dvx; *.wmv|All|*.*"_s;
+    QTest::newRow("Ctrl+Return hands off") << CaptionRow::MainWindow << int(Qt::Key_Return) << ctrl << u"message Could not found video file!"_s;
+    QTest::newRow("Ctrl+Enter hands off") << CaptionRow::MainWindow << int(Qt::Key_Enter) << (ctrl | Qt::KeypadModifier) << u"message Could not found video file!"_s;
+    QTest::newRow("F10 opens the menu bar") << CaptionRow::MainWindow << int(Qt::Key_F10) << Qt::KeyboardModifiers() << u"menu File"_s;
+    QTest::newRow("Ctrl+O browses for VirtualDub") << CaptionRow::SettingsDialog << int(Qt::Key_O) << ctrl << u"file dialog VirtualDub|virtualdub.exe|Andere|*.exe"_s;
+    QTest::newRow("Ctrl+M writes to the author") << CaptionRow::AboutWindow << int(Qt::Key_M) << ctrl << u"link "_s + mailLink(QStringLiteral(SCRIPTLOTSE_MAIL)).toString();
+    QTest::newRow("Ctrl+L opens the web page") << CaptionRow::AboutWindow << int(Qt::Key_L) << ctrl << u"link "_s + toolsPage(QStringLiteral(SCRIPTLOTSE_WEB)).toString();
+    QTest::newRow("Ctrl+O in the About window") << CaptionRow::AboutWindow << int(Qt::Key_O) << ctrl << QString();
+}
+// clang-format on
+
+void AccessibilityTest::keysStandInForTheMouse()
+{
+    QFETCH(CaptionRow::Window, window);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, effect);
+
+    AppUnderTest app(settingsIn(u"eng"_s));
+    app.Form1->Button3Click();
+    QWidget *shown = windowOf(app, window);
+    QVERIFY(showActive(shown));
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : shown, Qt::Key(key), modifiers);
+    const QString happened = ::effect(app);
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    QCOMPARE(happened, effect);
+}
+
+void AccessibilityTest::focusStaysOnACheckedButtonAfterARefresh_data()
+{
+    QTest::addColumn<bool>("bySettingsApply");
+    QTest::addColumn<QString>("focusBefore");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::newRow("language switch, on a button the refresh unchecks")
+        << false << u"RadioButton3"_s << u"RadioButton2"_s;
+    QTest::newRow("language switch, on the stored rate's button")
+        << false << u"RadioButton2"_s << u"RadioButton2"_s;
+    QTest::newRow("language switch, in the video path") << false << u"Edit1"_s << u"Edit1"_s;
+    QTest::newRow("settings apply, on a button the refresh unchecks")
+        << true << u"RadioButton4"_s << u"RadioButton2"_s;
+}
+
+void AccessibilityTest::focusStaysOnACheckedButtonAfterARefresh()
+{
+    QFETCH(bool, bySettingsApply);
+    QFETCH(QString, focusBefore);
+    QFETCH(QString, focusAfter);
+
+    AppUnderTest app(settingsIn(u"deu"_s));
+    app.Form1->Button3Click();
+    QVERIFY(showActive(app.Form1.get()));
+    auto *before = app.Form1->findChild<QWidget *>(focusBefore);
+    if (auto *button = qobject_cast<QAbstractButton *>(before))
+        clickOn(button);
+    else
+        before->setFocus(Qt::TabFocusReason);
+    QCOMPARE(app.Form1->focusWidget(), before);
+
+    if (bySettingsApply)
+        QVERIFY(withSettingsDialog(app, [](TForm2 &dialog) { clickOn(dialog.Button1); }));
+    else
+        app.Form1->English1->trigger();
+    // The refresh has put the stored rate back.
+    QVERIFY(app.Form1->RadioButton2->isChecked());
+    QCOMPARE(app.Form1->focusWidget()->objectName(), focusAfter);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
