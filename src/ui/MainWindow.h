@@ -54,8 +54,8 @@ public:
     QString settingsFilePath() const override { return Edit3->text(); }
     void refreshSettings() override { Button4->click(); }
 
-    // Sets LanguageCode and the captions of `rows` in that language, row by row; line 13 of the
-    // settings list receives the code before row `languageLineBeforeRow`.
+    // Sets LanguageCode, Qt's own texts and the captions of `rows` in that language, row by row;
+    // line 13 of the settings list receives the code before row `languageLineBeforeRow`.
     void applyLanguage(const QList<CaptionRow> &rows, qsizetype languageLineBeforeRow,
                        const QString &languageCode);
 
