@@ -43,9 +43,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-wine")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS wine)
 set(CPACK_STRIP_FILES ON)
-# Installed as the package will be, under DESTDIR: the menu entry names the program by its path
-# under the real prefix, not under CPack's staging directory.
+# Installed as the package will be, into /usr under DESTDIR, whatever the build's own prefix: the
+# menu entry names the program by its path under /usr, not under CPack's staging directory.
 set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
