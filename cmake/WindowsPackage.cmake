@@ -2,7 +2,7 @@
 # the one plugin and the compiler runtime it needs beside it, Qt's German texts, and the README.
 # No style plugin: the program draws in its own style, whatever Qt would load.
 set(CMAKE_INSTALL_BINDIR .)
-set(_shipped_binaries scriptlotse.exe)
+set(_shipped_binaries "")
 foreach(module Core Gui Widgets)
     install(FILES $<TARGET_FILE:Qt6::${module}> DESTINATION .)
     list(APPEND _shipped_binaries $<TARGET_FILE_NAME:Qt6::${module}>)
@@ -23,8 +23,8 @@ endif()
 install(FILES ${SCRIPTLOTSE_QT_GERMAN} DESTINATION translations)
 install(FILES README.md DESTINATION .)
 
-# Without their debug sections: MinGW's libstdc++-6.dll alone carries some 20 MB of them. Done
-# after the install of all of them, on the copies in the package.
+# The libraries without their debug sections (MinGW's libstdc++-6.dll alone carries some 20 MB of
+# them), stripped as copies in the package; the program is stripped as CPack installs it.
 if(CMAKE_STRIP)
     install(CODE "
         foreach(binary ${_shipped_binaries})
@@ -36,6 +36,7 @@ if(CMAKE_STRIP)
 endif()
 
 set(CPACK_GENERATOR ZIP)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_FILE_NAME scriptlotse-${PROJECT_VERSION}-windows-x64)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 include(CPack)
