@@ -4,11 +4,17 @@
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="$repo_root/build"
 
-# What building and running need, by Debian package.
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-wine)
-# What the checks of scripts/test need besides: static analysis, the installed desktop files, and
-# the locales whose code pages the tests start Wine in.
-check_packages=(clang-format clang-tidy desktop-file-utils appstream locales-all)
+# What building and running need, by Debian package; Qt's own texts in German come from
+# qt6-translations-l10n.
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-wine qt6-translations-l10n)
+# What scripts/package needs besides for the .deb: CPack's dependency lookup (dpkg-shlibdeps,
+# file), and lintian.
+package_packages=(dpkg-dev file lintian)
+# What the checks of scripts/test need besides: static analysis, the installed desktop files,
+# starting the menu entry (gio) and the .deb, and the locales whose code pages the tests start
+# Wine in.
+check_packages=(clang-format clang-tidy desktop-file-utils appstream libglib2.0-bin locales-all
+    "${package_packages[@]}")
 # What the fuzzers need: clang with libFuzzer and the sanitizer runtimes.
 fuzz_packages=(clang libclang-rt-14-dev)
 # What the Windows build needs besides: the MinGW-w64 cross compiler, and Wine for its tests.
@@ -16,6 +22,29 @@ windows_packages=(g++-mingw-w64-x86-64-posix wine wine64)
 # What the screen reader check needs: a virtual display, a D-Bus session with the accessibility
 # bus, and the accessibility client library for Python.
 screen_reader_packages=(xvfb dbus at-spi2-core python3-pyatspi)
+
+# The Qt kit for Windows: Qt 6.4.2 built with MinGW-w64 (scripts/make-qt-kit makes one). Taken
+# from $SCRIPTLOTSE_QT_KIT when set, else from beside the repository (../shared/windows-kit/,
+# where CI keeps it), else from the per-user cache that scripts/make-qt-kit fills.
+qt_kit_name=qt-6.4.2-mingw64.tar.xz
+qt_kit_cache="${XDG_CACHE_HOME:-$HOME/.cache}/scriptlotse"
+
+# Prints the kit's path; fails when there is none. A $SCRIPTLOTSE_QT_KIT that names no file is
+# printed as it is, for the build to report.
+find_qt_kit() {
+    if [ -n "${SCRIPTLOTSE_QT_KIT:-}" ]; then
+        echo "$SCRIPTLOTSE_QT_KIT"
+        return 0
+    fi
+    local place
+    for place in "$repo_root/../shared/windows-kit" "$qt_kit_cache"; do
+        if [ -f "$place/$qt_kit_name" ]; then
+            echo "$(cd "$place" && pwd)/$qt_kit_name"
+            return 0
+        fi
+    done
+    return 1
+}
 
 install_missing_packages() {
     local missing=()

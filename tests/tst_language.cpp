@@ -2,6 +2,10 @@
 // setting through the hidden settings dialog, and survives a restart.
 #include "SettingsDialogDriver.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +43,8 @@ private slots:
     void mainWindowFrameRateIsResetToTheStoredOne();
     void singleLineListGetsACompleteFile();
     void restartComesUpInTheChosenLanguage();
+    void qtTextsFollowTheLanguage_data();
+    void qtTextsFollowTheLanguage();
 };
 
 void LanguageTest::commandStoresTheLanguageAndTheRefreshCaptionsShow_data()
@@ -222,6 +228,61 @@ void LanguageTest::restartComesUpInTheChosenLanguage()
     QCOMPARE(restarted.Form1->Beenden1->text(), u"Beenden"_s);
     QCOMPARE(restarted.settingsDialog()->windowTitle(), u"Einstellungen"_s);
     QCOMPARE(restarted.settingsDialog()->GroupBox1->title(), u" Pfad zu VirtualDub "_s);
+}
+
+// Qt's own file dialog, as Qt draws it where the desktop has no dialog of its own: its labels and
+// buttons as they read, without the marks of their shortcut letters (Qt gives "Open" one when it
+// makes the dialog and none when it retranslates it).
+QStringList fileDialogTexts(const QFileDialog &dialog)
+{
+    const auto *buttons = dialog.findChild<QDialogButtonBox *>(u"buttonBox"_s);
+    QStringList texts = {dialog.findChild<QLabel *>(u"lookInLabel"_s)->text(),
+                         dialog.findChild<QLabel *>(u"fileNameLabel"_s)->text(),
+                         dialog.findChild<QLabel *>(u"fileTypeLabel"_s)->text(),
+                         buttons->button(QDialogButtonBox::Open)->text(),
+                         buttons->button(QDialogButtonBox::Cancel)->text()};
+    for (QString &text : texts)
+        text.remove(u'&');
+    return texts;
+}
+
+void LanguageTest::qtTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QStringList>("texts");
+    const QStringList german = {u"Suchen in:"_s, u"Dateiname:"_s, u"Dateien des Typs:"_s,
+                                u"Öffnen"_s, u"Abbrechen"_s};
+    const QStringList english = {u"Look in:"_s, u"File name:"_s, u"Files of type:"_s, u"Open"_s,
+                                 u"Cancel"_s};
+    QTest::newRow("Deutsch") << u"eng"_s << QStringList{u"deu"_s} << german;
+    QTest::newRow("English after Deutsch")
+        << u"eng"_s << QStringList{u"deu"_s, u"eng"_s} << english;
+    QTest::newRow("stored Deutsch") << u"deu"_s << QStringList{} << german;
+    QTest::newRow("English after stored Deutsch") << u"deu"_s << QStringList{u"eng"_s} << english;
+}
+
+void LanguageTest::qtTextsFollowTheLanguage()
+{
+    QFETCH(QString, stored);
+    QFETCH(QStringList, commands);
+    QFETCH(QStringList, texts);
+
+    AppUnderTest app(settingsWithValues(with(Defaults, 6, stored)));
+    QFileDialog openBefore(app.Form1.get());
+    openBefore.setOption(QFileDialog::DontUseNativeDialog);
+    app.Form1->Button3Click();
+    for (const QString &code : commands)
+        command(app, code)->trigger();
+    QFileDialog openedAfter(app.Form1.get());
+    openedAfter.setOption(QFileDialog::DontUseNativeDialog);
+
+    QCOMPARE(fileDialogTexts(openedAfter), texts);
+    // A dialog that was already made follows when the switch reaches it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(fileDialogTexts(openBefore), texts);
+    // The program's own texts keep their tables.
+    QCOMPARE(captionsOnScreen(app), captionsOfTable(refreshCaptions(), app.Form1->LanguageCode));
 }
 
 QTEST_MAIN(LanguageTest)

@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "core/CaptionTable.h"
+#include "core/QtTexts.h"
 #include "core/SettingsFile.h"
 #include "platform/Platform.h"
 #include "ui/AboutWindow.h"
@@ -242,6 +243,7 @@ void TForm1::applyLanguage(const QList<CaptionRow> &rows, qsizetype languageLine
                            const QString &languageCode)
 {
     LanguageCode = languageCode;
+    showQtTextsIn(languageCode);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (i == languageLineBeforeRow)
             Memo1.replaceLine(SettingsLine::LanguageSetting, languageCode);

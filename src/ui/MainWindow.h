@@ -55,9 +55,9 @@ public:
     QString settingsFilePath() const override { return Edit3->text(); }
     void refreshSettings() override { Button4->click(); }
 
-    // Sets LanguageCode and the texts of `rows` (captions, accessible names and descriptions) in
-    // that language, row by row; line 13 of the settings list receives the code before row
-    // `languageLineBeforeRow`. A dialog not yet made gets its texts when it is made.
+    // Sets LanguageCode, Qt's own texts and the texts of `rows` (captions, accessible names and
+    // descriptions) in that language, row by row; line 13 of the settings list receives the code
+    // before row `languageLineBeforeRow`. A dialog not yet made gets its texts when it is made.
     void applyLanguage(const QList<CaptionRow> &rows, qsizetype languageLineBeforeRow,
                        const QString &languageCode);
 
