@@ -112,6 +112,7 @@ TOutlookBtn::TOutlookBtn(QWidget *parent) : QWidget(parent)
 void TOutlookBtn::setBitmap(const QImage &picture)
 {
     OwnBitmap = picture;
+    m_canvasComposed = false;
     update();
 }
 
@@ -136,6 +137,7 @@ void TOutlookBtn::setCaption(const QString &text)
     if (text == CaptionString)
         return;
     CaptionString = text;
+    m_canvasComposed = false;
     update();
 }
 
@@ -195,6 +197,11 @@ void TOutlookBtn::Paint(QPainter &painter)
         }
     }
 
+    const CanvasLook look{size(), LookStyle, frame, filled, PressFlag, CheckedFlag};
+    if (m_canvasComposed && look == m_canvasLook) {
+        painter.drawImage(0, 0, m_canvas);
+        return;
+    }
     if (m_canvas.size() != size())
         m_canvas = QImage(size(), QImage::Format_ARGB32_Premultiplied);
     m_canvas.fill(filled ? systemColour(this, QPalette::Button) : QColor(Qt::transparent));
@@ -206,6 +213,8 @@ void TOutlookBtn::Paint(QPainter &painter)
             drawCaption(onCanvas, captionFont, textHeight);
         drawFrame(onCanvas, frame);
     }
+    m_canvasLook = look;
+    m_canvasComposed = true;
     painter.drawImage(0, 0, m_canvas);
 }
 
@@ -310,6 +319,22 @@ void TOutlookBtn::enterEvent(QEnterEvent *)
 void TOutlookBtn::leaveEvent(QEvent *)
 {
     mouseLeft();
+}
+
+void TOutlookBtn::changeEvent(QEvent *event)
+{
+    // The caption's font and the system's colours show on the canvas.
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::ApplicationPaletteChange:
+        m_canvasComposed = false;
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(event);
 }
 
 void TOutlookBtn::mouseMoveEvent(QMouseEvent *event)

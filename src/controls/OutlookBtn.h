@@ -116,6 +116,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void mouseEntered();
@@ -144,8 +145,25 @@ private:
     // A release over the button counts as a click (cleared by a double click).
     bool m_clickPending = false;
 
+    // What the composed canvas shows besides the bitmap, caption, font and colours, whose
+    // changes clear m_canvasComposed.
+    struct CanvasLook
+    {
+        QSize size;
+        BStyle lookStyle = bsNormal;
+        Frame frame = Frame::None;
+        bool filled = false;
+        bool pressed = false;
+        bool checked = false;
+        bool operator==(const CanvasLook &) const = default;
+    };
+
     // Kept from paint to paint: the bitmap ready to draw, rebuilt when the bitmap or its
-    // transparent colour changes, and the canvas the button is composed on.
+    // transparent colour changes, and the canvas the button is composed on, composed again only
+    // when what it shows has changed (a window repaints its buttons far more often than their
+    // looks change).
     TransparentBitmap m_preparedBitmap;
     QImage m_canvas;
+    CanvasLook m_canvasLook;
+    bool m_canvasComposed = false;
 };
