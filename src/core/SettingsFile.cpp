@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <type_traits>
 
 namespace SettingsFile {
 
@@ -50,18 +51,22 @@ namespace {
 template <typename Text, typename LineFound>
 void forEachLine(Text text, LineFound line)
 {
+    // A char for bytes, a QChar for characters: the search for one unit, not for a string.
+    using Unit = std::decay_t<decltype(text[0])>;
+    const Unit cr(u'\r');
+    const Unit lf(u'\n');
     const qsizetype size = text.size();
     qsizetype start = 0;
-    qsizetype nextCr = text.indexOf('\r');
-    qsizetype nextLf = text.indexOf('\n');
+    qsizetype nextCr = text.indexOf(cr);
+    qsizetype nextLf = text.indexOf(lf);
     while (nextCr >= 0 || nextLf >= 0) {
         const qsizetype end = nextLf < 0 || (nextCr >= 0 && nextCr < nextLf) ? nextCr : nextLf;
         line(start, end - start);
         start = end + (end == nextCr && nextLf == end + 1 ? 2 : 1);
         if (nextCr >= 0 && nextCr < start)
-            nextCr = text.indexOf('\r', start);
+            nextCr = text.indexOf(cr, start);
         if (nextLf >= 0 && nextLf < start)
-            nextLf = text.indexOf('\n', start);
+            nextLf = text.indexOf(lf, start);
     }
     if (start < size)
         line(start, size - start);
