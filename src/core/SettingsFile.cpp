@@ -45,11 +45,11 @@ QStringList defaultLines()
 
 namespace {
 
-// Where the lines of `text` (a QByteArrayView or a QStringView) end: CR LF, a lone CR and a lone
+// Where the lines of `text` (a QByteArray or a QString) end: CR LF, a lone CR and a lone
 // LF each end a line; a last line without an end is still a line. Calls `line(start, length)`
 // for each. The next CR and the next LF are each looked for once, by the library's search.
 template <typename Text, typename LineFound>
-void forEachLine(Text text, LineFound line)
+void forEachLine(const Text &text, LineFound line)
 {
     // A char for bytes, a QChar for characters: the search for one unit, not for a string.
     using Unit = std::decay_t<decltype(text[0])>;
@@ -95,7 +95,7 @@ QStringList parse(const QByteArray &bytes)
                 *out++ = QChar(uchar(c));
         };
         qsizetype lineEnd = 0;
-        forEachLine(QByteArrayView(bytes), [&](qsizetype start, qsizetype length) {
+        forEachLine(bytes, [&](qsizetype start, qsizetype length) {
             appendLatin1(QByteArrayView(bytes).sliced(lineEnd, start - lineEnd));
             const QByteArrayView line = QByteArrayView(bytes).sliced(start, length);
             system.resetState();
@@ -112,7 +112,7 @@ QStringList parse(const QByteArray &bytes)
     }
 
     QStringList lines;
-    forEachLine(QStringView(text),
+    forEachLine(text,
                 [&](qsizetype start, qsizetype length) { lines << text.sliced(start, length); });
     return lines;
 }
