@@ -1,7 +1,11 @@
-// Paint benchmark: what one paint of a flat button costs when it draws a 95 x 22 bitmap with a
-// transparent colour (its masks built at the first paint and kept), against the floor, a plain
-// QPainter::drawImage of the same picture masked once beforehand. Both paint onto the same kind
-// of target, in alternating rounds of one run, and must leave the same pixels.
+// Paint benchmark: what one paint of a flat button costs, against the floor of a plain QPainter
+// call that leaves the same pixels, in alternating rounds of one run:
+// - a 95 x 22 bitmap with a transparent colour (its masks built at the first paint and kept),
+//   against QPainter::drawImage of the same picture masked once beforehand;
+// - the caption as the About window paints it ("Donate" in bold Tahoma 17 px, dark blue, on the
+//   donation picture, no bitmap of its own), against QPainter::drawText of the same text at the
+//   same place in the same font and colour.
+// Each pair must leave the same pixels, or the comparison means nothing.
 #include "controls/OutlookBtn.h"
 #include "ui/Fonts.h"
 #include "ui/Startup.h"
@@ -48,10 +52,44 @@ QImage freshTarget()
     return target;
 }
 
-// Nanoseconds per paint of one round.
-double timeRound(const std::function<void(QPainter &)> &paint)
+// What lies under the About window's donate button: the donation picture on the group box.
+QImage donateBackground(const QImage &masked)
 {
     QImage target = freshTarget();
+    QPainter painter(&target);
+    painter.drawImage(0, 0, masked);
+    return target;
+}
+
+// The caption's floor: one drawText of the button's caption where the button puts it, its line
+// centred in the button's width and its one-line box in the button's height.
+struct PlainCaption
+{
+    QFont font;
+    QColor colour;
+    QString text;
+    QPoint baseline;
+
+    PlainCaption(const QFont &captionFont, const QColor &textColour, const QString &caption)
+        : font(captionFont), colour(textColour), text(caption)
+    {
+        const QFontMetrics metrics(font);
+        const int top = (22 - metrics.height()) / 2;
+        baseline = QPoint((95 - metrics.horizontalAdvance(text)) >> 1, top + metrics.ascent());
+    }
+
+    void paint(QPainter &painter) const
+    {
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(baseline, text);
+    }
+};
+
+// Nanoseconds per paint of one round.
+double timeRound(const std::function<void(QPainter &)> &paint, const QImage &background)
+{
+    QImage target = background;
     QPainter painter(&target);
     QElapsedTimer timer;
     timer.start();
@@ -81,50 +119,72 @@ int main(int argc, char *argv[])
     button.setLookStyle(TOutlookBtn::bsNone);
     button.setBitmap(bitmap);
 
+    // The About window's donate button, as its window sets it up.
+    const QColor captionColour(0, 0, 128);
     TOutlookBtn captioned;
     captioned.resize(95, 22);
     captioned.setLookStyle(TOutlookBtn::bsNone);
     captioned.setFont(tahoma(17, true));
+    QPalette palette = captioned.palette();
+    palette.setColor(QPalette::WindowText, captionColour);
+    captioned.setPalette(palette);
     captioned.setCaption(QStringLiteral("Donate"));
+    const PlainCaption plainCaption(captioned.font(), captionColour, captioned.caption());
 
     const auto paintButton = [&](QPainter &painter) { button.Paint(painter); };
-    const auto paintCaption = [&](QPainter &painter) { captioned.Paint(painter); };
     const auto paintPremasked = [&](QPainter &painter) { painter.drawImage(0, 0, masked); };
+    const auto paintCaption = [&](QPainter &painter) { captioned.Paint(painter); };
+    const auto paintDrawText = [&](QPainter &painter) { plainCaption.paint(painter); };
 
-    // Both ways must give the same picture, or the comparison means nothing.
-    QImage viaButton = freshTarget();
-    QImage viaDrawImage = freshTarget();
-    {
-        QPainter a(&viaButton);
-        paintButton(a);
-        QPainter b(&viaDrawImage);
-        paintPremasked(b);
-    }
-    const bool samePixels = viaButton == viaDrawImage;
+    // Each pair must give the same picture.
+    const auto samePixels = [](const auto &paintA, const auto &paintB, const QImage &background) {
+        QImage a = background;
+        QImage b = background;
+        {
+            QPainter onA(&a);
+            paintA(onA);
+            QPainter onB(&b);
+            paintB(onB);
+        }
+        return a == b;
+    };
+    const QImage plain = freshTarget();
+    const QImage picture = donateBackground(masked);
+    const bool bitmapSame = samePixels(paintButton, paintPremasked, plain);
+    const bool captionSame = samePixels(paintCaption, paintDrawText, picture);
 
-    std::vector<double> buttonTimes, premaskedTimes, captionTimes;
+    std::vector<double> buttonTimes, premaskedTimes, captionTimes, drawTextTimes;
     for (int round = 0; round < Rounds; ++round) {
         // Alternate the order, so that neither side always runs warm.
         if (round % 2 == 0) {
-            buttonTimes.push_back(timeRound(paintButton));
-            premaskedTimes.push_back(timeRound(paintPremasked));
+            buttonTimes.push_back(timeRound(paintButton, plain));
+            premaskedTimes.push_back(timeRound(paintPremasked, plain));
+            captionTimes.push_back(timeRound(paintCaption, picture));
+            drawTextTimes.push_back(timeRound(paintDrawText, picture));
         } else {
-            premaskedTimes.push_back(timeRound(paintPremasked));
-            buttonTimes.push_back(timeRound(paintButton));
+            drawTextTimes.push_back(timeRound(paintDrawText, picture));
+            captionTimes.push_back(timeRound(paintCaption, picture));
+            premaskedTimes.push_back(timeRound(paintPremasked, plain));
+            buttonTimes.push_back(timeRound(paintButton, plain));
         }
-        captionTimes.push_back(timeRound(paintCaption));
     }
 
     const double buttonNs = median(buttonTimes);
     const double premaskedNs = median(premaskedTimes);
+    const double captionNs = median(captionTimes);
+    const double drawTextNs = median(drawTextTimes);
     std::printf("Paint benchmark: 95 x 22 target, %d rounds of %d paints, medians\n", Rounds,
                 PaintsPerRound);
     std::printf("  TOutlookBtn::Paint, 95 x 22 bitmap      %8.2f us per paint\n", buttonNs / 1000);
     std::printf("  QPainter::drawImage, premasked image    %8.2f us per paint\n",
                 premaskedNs / 1000);
-    std::printf("  ratio                                   %8.1f\n", buttonNs / premaskedNs);
+    std::printf("  ratio                                   %8.2f\n", buttonNs / premaskedNs);
+    std::printf("  same pixels both ways: %s\n", bitmapSame ? "yes" : "NO");
     std::printf("  TOutlookBtn::Paint, caption \"Donate\"    %8.2f us per paint\n",
-                median(captionTimes) / 1000);
-    std::printf("  same pixels both ways: %s\n", samePixels ? "yes" : "NO");
-    return samePixels ? 0 : 1;
+                captionNs / 1000);
+    std::printf("  QPainter::drawText, same text and place %8.2f us per paint\n",
+                drawTextNs / 1000);
+    std::printf("  ratio                                   %8.2f\n", captionNs / drawTextNs);
+    std::printf("  same pixels both ways: %s\n", captionSame ? "yes" : "NO");
+    return bitmapSame && captionSame ? 0 : 1;
 }

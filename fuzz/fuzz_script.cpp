@@ -89,6 +89,10 @@ QList<QString> pieces(const std::uint8_t *data, std::size_t size)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     makeWinePrefix();
+    // Wine's code page from LC_ALL alone: the Western page 1252, which has characters that do
+    // not fit. Any other locale in the environment would have the C library load its locale
+    // files again for every input, as each hand-off asks which locale Wine takes.
+    qputenv("LC_ALL", "C");
     return 0;
 }
 

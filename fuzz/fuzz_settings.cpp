@@ -1,6 +1,7 @@
 // Any bytes as a settings file: loading it from disk never fails or hangs, the settings list
 // answers every index, and what the program writes back reads in as the same lines.
 #include "Require.h"
+#include "core/ReadFile.h"
 #include "core/SettingsFile.h"
 #include "core/SettingsList.h"
 
@@ -19,24 +20,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static const QTemporaryDir dir;
     const QString path = dir.filePath(SettingsFile::FileName);
     {
+        // Unbuffered: a buffered QFile takes a 16 KiB write buffer for every input.
         QFile file(path);
-        require(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        require(file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered));
         require(file.write(bytes) == bytes.size());
     }
+    // The file reads back as exactly these bytes, so what load() gives is what parse() gives for
+    // them (one parse an input, as parsing is most of the work).
+    require(readRegularFile(path, SettingsFile::MaximumSize) == bytes);
     const std::optional<QStringList> loaded = SettingsFile::load(path);
     require(loaded.has_value());
     const QStringList &lines = *loaded;
-    require(lines == SettingsFile::parse(bytes));
     for (const QString &line : lines)
         require(!line.contains(u'\r') && !line.contains(u'\n'));
 
     // Written back, a file reads in as the same lines; a plain ASCII file with CR LF line ends
     // keeps every byte.
-    require(SettingsFile::parse(SettingsFile::serialize(lines)) == lines);
+    const QByteArray written = SettingsFile::serialize(lines);
+    require(SettingsFile::parse(written) == lines);
     const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return c >= 0; });
     const qsizetype pairs = bytes.count("\r\n");
     if (ascii && bytes.endsWith("\r\n") && bytes.count('\r') == pairs && bytes.count('\n') == pairs)
-        require(SettingsFile::serialize(lines) == bytes);
+        require(written == bytes);
 
     // How the program reads the list: every value line, by index, past the end too.
     SettingsList list(lines);

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -190,6 +191,8 @@ private slots:
     void looksAtDevicePixelRatio2DrawTheCaptionAtThatResolution();
     void captionShowsItsFirstLineWithTabsExpanded();
     void longCaptionIsDrawnWhole();
+    void changeAfterAPaintShowsAtTheNext_data();
+    void changeAfterAPaintShowsAtTheNext();
     void contentLargerThanTheButtonIsCentredAndCut();
     void moveSetsHot_data();
     void moveSetsHot();
@@ -582,6 +585,45 @@ void OutlookBtnTest::longCaptionIsDrawnWhole()
     const int width43 = inkBounds(rendered(button)).width();
     button.setCaption(caption);
     QVERIFY(inkBounds(rendered(button)).width() > width43 * 55 / 43);
+}
+
+// The button keeps its composed look from paint to paint; whatever changes in between shows at
+// the next paint exactly as on a button that was never painted before.
+void OutlookBtnTest::changeAfterAPaintShowsAtTheNext_data()
+{
+    using Change = std::function<void(TOutlookBtn &)>;
+    QTest::addColumn<Change>("change");
+    QTest::newRow("font") << Change([](TOutlookBtn &b) { b.setFont(crispFont(13)); });
+    QTest::newRow("caption colour") << Change([](TOutlookBtn &b) {
+        QPalette palette = b.palette();
+        palette.setColor(QPalette::Active, QPalette::WindowText, ButtonText);
+        b.setPalette(palette);
+    });
+    QTest::newRow("size") << Change([](TOutlookBtn &b) { b.resize(80, 30); });
+    QTest::newRow("look") << Change([](TOutlookBtn &b) { b.setLookStyle(TOutlookBtn::bsNormal); });
+    QTest::newRow("bitmap") << Change([](TOutlookBtn &b) { b.setBitmap(picture({"RG.", "GR."})); });
+}
+
+void OutlookBtnTest::changeAfterAPaintShowsAtTheNext()
+{
+    QFETCH(std::function<void(TOutlookBtn &)>, change);
+    const auto made = [](TOutlookBtn &button) {
+        button.resize(95, 22);
+        usePalette(button);
+        button.setFont(crispFont());
+        button.setLookStyle(TOutlookBtn::bsNone);
+        button.setCaption(QStringLiteral("Donate"));
+    };
+    TOutlookBtn painted;
+    made(painted);
+    const QImage before = rendered(painted);
+    change(painted);
+    TOutlookBtn fresh;
+    made(fresh);
+    change(fresh);
+    const QImage expected = rendered(fresh);
+    QVERIFY(expected != before);
+    QCOMPARE(rendered(painted), expected);
 }
 
 void OutlookBtnTest::contentLargerThanTheButtonIsCentredAndCut()

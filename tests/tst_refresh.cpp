@@ -193,6 +193,7 @@ void RefreshTest::frameRateFollowsTheStoredDefault_data()
     QTest::newRow("empty is a free rate") << "" << "RadioButton4" << "" << true;
     QTest::newRow("text the key filter refuses") << "x,5 -1" << "RadioButton4" << "x,5 -1" << true;
     QTest::newRow("token with a space") << "25 " << "RadioButton4" << "25 " << true;
+    QTest::newRow("longer than the box shows: its first 1,024 characters") << QString(1500, u'1') << "RadioButton4" << QString(1024, u'1') << true;
 }
 // clang-format on
 
@@ -211,6 +212,8 @@ void RefreshTest::frameRateFollowsTheStoredDefault()
     QCOMPARE(checkedFrameRate(*app.Form1), checked);
     QCOMPARE(app.Form1->Edit2->text(), rateText);
     QCOMPARE(app.Form1->Edit2->isEnabled(), rateEnabled);
+    // The settings keep the value whole, whatever the box shows.
+    QCOMPARE(app.Form1->Memo1.line(SettingsLine::FpsDefault), stored);
 }
 
 // Table rows stay one case per line.

@@ -1,6 +1,8 @@
 #include "StartupMark.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
 
 #include <cstdio>
 #include <ctime>
@@ -35,10 +37,28 @@ void markStartupEvent()
     QCoreApplication::quit();
 }
 
+// Waits for the window's first paint event. The window and its children are painted into the
+// backing store and flushed in one go; a call queued at the window's own paint runs after that.
+class FirstFrame : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched == parent()) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &markStartupEvent,
+                                      Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
-void markStartupEventWhenIdle()
+void markStartupAtFirstFrame(QWidget *window)
 {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &markStartupEvent,
-                              Qt::QueuedConnection);
+    window->installEventFilter(new FirstFrame(window));
 }

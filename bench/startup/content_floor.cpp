@@ -37,6 +37,6 @@ int main(int argc, char *argv[])
     window.setCentralWidget(central);
 
     window.show();
-    markStartupEventWhenIdle();
+    markStartupAtFirstFrame(&window);
     return QApplication::exec();
 }

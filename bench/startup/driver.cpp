@@ -1,16 +1,19 @@
 // Start-up benchmark driver.
 //
-//   startup_bench [runs] [--callgrind-runs N] [--seed N] [--program PATH]
+//   startup_bench [runs] [--callgrind-runs N] [--seed N] [--program PATH] [--settings-cases]
 //
-// Starts the program's probe and the two floors, each in a fresh empty directory on the offscreen
-// platform, all in one random order, `runs` times each (at least 21). Every run is measured to the
-// same event, the end of the first file write after the main window is shown, where the process
-// reports its CPU time and peak memory so far (see StartupMark.h); the wall time runs from just
-// before the start of the process to that event. The process then quits as usual, and its peak
-// memory over the whole run is taken as well. Where valgrind is installed, each program then runs
-// `--callgrind-runs` times under callgrind (again in random order), ending at the event, for its
-// instruction count to the event. Prints the medians and the program's ratios to each floor.
+// Starts the program's probe and the three floors, each in a fresh empty directory on the
+// offscreen platform, all in one random order, `runs` times each (at least 21). Every run is
+// measured to the same event, the main window's first frame handed to the platform, where the
+// process reports its CPU time and peak memory so far (see StartupMark.h); the wall time runs from
+// just before the start of the process to that event. The process then quits as usual, and its
+// peak memory over the whole run is taken as well. Where valgrind is installed, each program then
+// runs `--callgrind-runs` times under callgrind (again in random order), ending at the event, for
+// its instruction count to the event. Prints the medians and the program's ratios to each floor.
 // --program runs another build of the probe in place of this one, to compare two builds.
+// --settings-cases adds three starts of the program in a directory that already holds a settings
+// file at the 1 MiB limit (many short lines, one long frame-rate line, lines not valid in the
+// system's encoding), compared with the start that writes the default file.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -42,15 +45,50 @@ struct Program
 {
     const char *name;
     const char *path;
-    // The file the program writes at the measured event; its presence proves the event came.
+    // The file the program writes before the measured event; its presence proves it got there.
     const char *eventFile;
+    // The settings file put into the directory before the start; none when empty.
+    std::string settings;
 };
 
 std::vector<Program> Programs = {
-    {"Scriptlotse", PROBE_PATH, "Skriptlotse.ini"},
-    {"empty floor", FLOOR_PATH, "floor.txt"},
-    {"content floor", CONTENT_FLOOR_PATH, "floor.txt"},
+    {"Scriptlotse", PROBE_PATH, "Skriptlotse.ini", {}},
+    {"empty floor", FLOOR_PATH, "floor.txt", {}},
+    {"label floor", LABEL_FLOOR_PATH, "floor.txt", {}},
+    {"content floor", CONTENT_FLOOR_PATH, "floor.txt", {}},
 };
+constexpr std::size_t FloorCount = 3;
+
+constexpr std::size_t SettingsLimit = 1024 * 1024;
+
+// A settings file of exactly the size limit: the default file with `fill` repeated after it, or
+// in place of its frame-rate value.
+std::string bigSettings(const std::string &fill, bool asRate)
+{
+    const std::string head =
+        "[VirtualDub Pfad]\r\n\r\n[AviSynth Check]\r\ntrue\r\n[AutoStart VD]\r\n"
+        "false\r\n[fps Parameter]\r\n";
+    const std::string rest = "[Script Weitergabe]\r\ntrue\r\n[Script Loeschen]\r\ntrue\r\n"
+                             "[Sprache]\r\neng\r\n[Verzeichnis AVS-Script]\r\nsame as video\r\n";
+    std::string file = head + (asRate ? "" : "25\r\n") + rest;
+    const std::size_t room = SettingsLimit - file.size() - (asRate ? 2 : 0);
+    std::string filling;
+    while (filling.size() + fill.size() <= room)
+        filling += fill;
+    filling.resize(room, asRate ? fill.front() : ' ');
+    if (asRate)
+        return head + filling + "\r\n" + rest;
+    return file + filling;
+}
+
+void addSettingsCases()
+{
+    Programs.push_back(
+        {"1 MiB: short lines", PROBE_PATH, "Skriptlotse.ini", bigSettings("x\r\n", false)});
+    Programs.push_back({"1 MiB: rate line", PROBE_PATH, "Skriptlotse.ini", bigSettings("2", true)});
+    Programs.push_back(
+        {"1 MiB: odd bytes", PROBE_PATH, "Skriptlotse.ini", bigSettings("\xff\r\n", false)});
+}
 
 constexpr int MinimumRuns = 21;
 
@@ -88,6 +126,12 @@ Finished run(const std::vector<std::string> &argv, const fs::path &directory,
              const Program &program)
 {
     fs::create_directories(directory);
+    if (!program.settings.empty()) {
+        std::ofstream settings(directory / "Skriptlotse.ini", std::ios::binary);
+        settings << program.settings;
+        if (!settings)
+            fail("cannot write the settings file in " + directory.string());
+    }
     const fs::path previous = fs::current_path();
     fs::current_path(directory);
 
@@ -228,7 +272,7 @@ void printRow(const char *label, const Medians &m, bool counted)
     char instructions[32] = "       -";
     if (counted)
         std::snprintf(instructions, sizeof instructions, "%8.2f M", m.instructions);
-    std::printf("  %-16s %12s %9.1f ms %9.1f ms %9.2f MiB %9.2f MiB\n", label, instructions,
+    std::printf("  %-30s %12s %9.1f ms %9.1f ms %9.2f MiB %9.2f MiB\n", label, instructions,
                 m.cpuMs, m.wallMs, m.peakMiB, m.runPeakMiB);
 }
 
@@ -238,7 +282,7 @@ void printRatio(const char *label, const Medians &a, const Medians &b, bool coun
     if (counted)
         std::snprintf(instructions, sizeof instructions, "%8.2f x",
                       a.instructions / b.instructions);
-    std::printf("  %-16s %12s %9.2f x  %9.2f x  %9.2f x   %9.2f x\n", label, instructions,
+    std::printf("  %-30s %12s %9.2f x  %9.2f x  %9.2f x   %9.2f x\n", label, instructions,
                 a.cpuMs / b.cpuMs, a.wallMs / b.wallMs, a.peakMiB / b.peakMiB,
                 a.runPeakMiB / b.runPeakMiB);
 }
@@ -249,6 +293,8 @@ int main(int argc, char *argv[])
 {
     int runs = MinimumRuns;
     int callgrindRuns = 3;
+    const char *programPath = PROBE_PATH;
+    bool settingsCases = false;
     std::random_device device;
     unsigned seed = device();
     for (int i = 1; i < argc; ++i) {
@@ -258,12 +304,20 @@ int main(int argc, char *argv[])
         else if (arg == "--seed" && i + 1 < argc)
             seed = unsigned(std::strtoul(argv[++i], nullptr, 10));
         else if (arg == "--program" && i + 1 < argc)
-            Programs.front().path = argv[++i];
+            programPath = argv[++i];
+        else if (arg == "--settings-cases")
+            settingsCases = true;
         else if (!arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos)
             runs = std::max(MinimumRuns, std::atoi(arg.c_str()));
         else
-            fail("usage: startup_bench [runs] [--callgrind-runs N] [--seed N] [--program PATH]");
+            fail("usage: startup_bench [runs] [--callgrind-runs N] [--seed N] [--program PATH] "
+                 "[--settings-cases]");
     }
+    if (settingsCases)
+        addSettingsCases();
+    for (Program &program : Programs)
+        if (std::strcmp(program.path, PROBE_PATH) == 0)
+            program.path = programPath;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     std::mt19937 random(seed);
     const fs::path scratch =
@@ -301,9 +355,9 @@ int main(int argc, char *argv[])
                            figure(&Mark::runPeakMiB)});
     }
 
-    std::printf("Start-up to the end of the first file write after the main window is shown\n");
-    if (std::strcmp(Programs.front().path, PROBE_PATH) != 0)
-        std::printf("Scriptlotse: %s\n", Programs.front().path);
+    std::printf("Start-up to the main window's first frame handed to the platform\n");
+    if (std::strcmp(programPath, PROBE_PATH) != 0)
+        std::printf("Scriptlotse: %s\n", programPath);
     std::printf("offscreen, a fresh directory per run, %d runs each in random order (seed %u)",
                 runs, seed);
     if (counted)
@@ -311,13 +365,25 @@ int main(int argc, char *argv[])
     else
         std::printf(",\nno instruction counts (valgrind not installed or --callgrind-runs 0)");
     std::printf("; medians\n\n");
-    std::printf("  %-16s %12s %12s %12s %13s %13s\n", "", "instructions", "CPU time", "wall time",
+    std::printf("  %-30s %12s %12s %12s %13s %13s\n", "", "instructions", "CPU time", "wall time",
                 "peak memory", "whole run");
-    for (std::size_t p = 0; p < Programs.size(); ++p)
+    for (std::size_t p = 0; p <= FloorCount; ++p)
         printRow(Programs[p].name, medians[p], counted);
     std::printf("\n");
-    printRatio("/ empty floor", medians[0], medians[1], counted);
-    printRatio("/ content floor", medians[0], medians[2], counted);
+    for (std::size_t p = 1; p <= FloorCount; ++p)
+        printRatio(("/ " + std::string(Programs[p].name)).c_str(), medians[0], medians[p], counted);
+    if (Programs.size() > FloorCount + 1) {
+        std::printf("\n  Scriptlotse started beside a settings file of 1 MiB\n");
+        for (std::size_t p = FloorCount + 1; p < Programs.size(); ++p)
+            printRow(Programs[p].name, medians[p], counted);
+        std::printf("\n");
+        for (std::size_t p = FloorCount + 1; p < Programs.size(); ++p)
+            printRatio((std::string(Programs[p].name) + " / default").c_str(), medians[p],
+                       medians[0], counted);
+    }
+    std::printf("\nThe whole run ends with the application's normal exit, where the empty floor,\n"
+                "which shows no text, starts fontconfig for the first time (Qt's font database\n"
+                "is torn down): its whole-run peak holds that start, the others' do not.\n");
     std::printf("\nload average (1 min) %s before, %s after: wall and CPU time move with the "
                 "load of the machine, instruction counts do not\n",
                 loadBefore.c_str(), loadAverage().c_str());

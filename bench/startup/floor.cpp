@@ -10,6 +10,6 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     FloorWindow window;
     window.show();
-    markStartupEventWhenIdle();
+    markStartupAtFirstFrame(&window);
     return QApplication::exec();
 }

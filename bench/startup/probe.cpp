@@ -1,5 +1,5 @@
-// The program exactly as a user starts it, up to the end of the main window's first settings
-// refresh, which writes the settings file in a fresh directory.
+// The program exactly as a user starts it, up to the main window's first frame, which comes after
+// its first settings refresh (which writes the settings file in a fresh directory).
 #include "StartupMark.h"
 #include "app/ProgramWindows.h"
 #include "ui/MainWindow.h"
@@ -13,7 +13,6 @@ int main(int argc, char *argv[])
     prepareApplication();
     ProgramWindows windows;
     windows.Form1->show();
-    // Queued after the window's own call of its first refresh.
-    markStartupEventWhenIdle();
+    markStartupAtFirstFrame(windows.Form1.get());
     return QApplication::exec();
 }

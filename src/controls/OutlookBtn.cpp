@@ -117,6 +117,7 @@ TOutlookBtn::TOutlookBtn(QWidget *parent) : QWidget(parent)
 void TOutlookBtn::setBitmap(const QImage &picture)
 {
     OwnBitmap = picture;
+    m_canvasComposed = false;
     update();
 }
 
@@ -141,6 +142,7 @@ void TOutlookBtn::setCaption(const QString &text)
     if (text == CaptionString)
         return;
     CaptionString = text;
+    m_canvasComposed = false;
     update();
 }
 
@@ -202,6 +204,11 @@ void TOutlookBtn::Paint(QPainter &painter)
     }
 
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    const CanvasLook look{size(), ratio, LookStyle, frame, filled, PressFlag, CheckedFlag};
+    if (m_canvasComposed && look == m_canvasLook) {
+        painter.drawImage(0, 0, m_canvas);
+        return;
+    }
     const QSize canvasSize = (QSizeF(size()) * ratio).toSize();
     if (m_canvas.size() != canvasSize || m_canvas.devicePixelRatio() != ratio) {
         m_canvas = QImage(canvasSize, QImage::Format_ARGB32_Premultiplied);
@@ -221,6 +228,8 @@ void TOutlookBtn::Paint(QPainter &painter)
             drawCaption(onCanvas, captionFont, textHeight);
         drawFrame(onCanvas, frame);
     }
+    m_canvasLook = look;
+    m_canvasComposed = true;
     painter.drawImage(0, 0, m_canvas);
 }
 
@@ -325,6 +334,22 @@ void TOutlookBtn::enterEvent(QEnterEvent *)
 void TOutlookBtn::leaveEvent(QEvent *)
 {
     mouseLeft();
+}
+
+void TOutlookBtn::changeEvent(QEvent *event)
+{
+    // The caption's font and the system's colours show on the canvas.
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::ApplicationPaletteChange:
+        m_canvasComposed = false;
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(event);
 }
 
 void TOutlookBtn::mouseMoveEvent(QMouseEvent *event)

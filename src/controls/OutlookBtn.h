@@ -119,6 +119,7 @@ protected:
     void leaveEvent(QEvent *event) override;
     // Space, Return and Enter click the button while it has the keyboard focus.
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void mouseEntered();
@@ -147,8 +148,26 @@ private:
     // A release over the button counts as a click (cleared by a double click).
     bool m_clickPending = false;
 
+    // What the composed canvas shows besides the bitmap, caption, font and colours, whose
+    // changes clear m_canvasComposed.
+    struct CanvasLook
+    {
+        QSize size;
+        qreal devicePixelRatio = 1.0;
+        BStyle lookStyle = bsNormal;
+        Frame frame = Frame::None;
+        bool filled = false;
+        bool pressed = false;
+        bool checked = false;
+        bool operator==(const CanvasLook &) const = default;
+    };
+
     // Kept from paint to paint: the bitmap ready to draw, rebuilt when the bitmap or its
-    // transparent colour changes, and the canvas the button is composed on.
+    // transparent colour changes, and the canvas the button is composed on, composed again only
+    // when what it shows has changed (a window repaints its buttons far more often than their
+    // looks change).
     TransparentBitmap m_preparedBitmap;
     QImage m_canvas;
+    CanvasLook m_canvasLook;
+    bool m_canvasComposed = false;
 };

@@ -27,6 +27,12 @@ namespace {
 
 const QSize ClientAreaSize(385, 97);
 
+// The free-rate box shows at most this many characters of a stored rate, and takes no more when
+// typed. A rate is a short number; a longer stored value (the settings file may hold up to 1 MiB
+// on its line) would otherwise be laid out whole at every start, up to Qt's limit of 32,767
+// characters. The settings file and the settings dialog keep the value whole.
+constexpr int FreeRateBoxLength = 1024;
+
 QString loadFailureText(const QString &settingsPath)
 {
     return QStringLiteral("Die Einstellungsdatei ist fehlerhaft und konnte nicht gelesen werden:"
@@ -124,6 +130,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     for (QWidget *small : std::initializer_list<QWidget *>{RadioButton1, RadioButton2, RadioButton3,
                                                            RadioButton4, Edit2})
         small->setFont(tahoma(9));
+    Edit2->setMaxLength(FreeRateBoxLength);
 
     const QPixmap handOff = preparedPicture(QStringLiteral("handoff"));
     SpeedButton2->setIcon(handOff);
