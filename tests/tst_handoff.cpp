@@ -1,6 +1,7 @@
 // The hand-off: its checks and messages, the script's bytes, name and place, the start of
 // VirtualDub, and the removal of the script when the window closes.
 #include "HandoffFixture.h"
+#include "PlaceState.h"
 #include "SpecialFiles.h"
 #include "core/Script.h"
 #include "platform/SystemPaths.h"
@@ -62,22 +63,6 @@ QStringList scriptNote(const QString &languageCode, const QString &scriptPath)
         return {"Note!", "Following AVS-Script has ben created:" + LfCr + scriptPath + LfCr
                              + "This script will not be deleted after closing Scriptlotse!"};
     return {"Note!", ""};
-}
-
-// What lies at `path`, in a form that shows any change: a link and where it leads, a directory,
-// a file and its bytes, a device or pipe, or nothing.
-QString placeState(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.isSymLink())
-        return "link to " + info.symLinkTarget();
-    if (!info.exists())
-        return QStringLiteral("nothing");
-    if (info.isDir())
-        return QStringLiteral("directory");
-    if (!info.isFile())
-        return QStringLiteral("device or pipe");
-    return "file " + QString::fromLatin1(fileBytes(path).toHex());
 }
 
 // Puts `kind` at `path` for real: "file:<text>", "dir", "fifo", "device" (a null device made

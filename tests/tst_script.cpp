@@ -1,6 +1,7 @@
 // The script without any window: the name from the chosen file, the name as the hand-off uses
 // it, and the path it writes to; which video paths its string can hold; which files are scripts
 // of its own, what lies at the script's place, and the code page of a locale.
+#include "PlaceState.h"
 #include "SpecialFiles.h"
 #include "ThisSystem.h"
 #include "core/CodePage.h"
@@ -364,24 +365,6 @@ void ScriptTest::ansiCodePageOfALocale()
 }
 
 namespace {
-
-// What lies at `path`, in a form that shows any change: a link and where it leads, a directory, a
-// pipe or device, a file and its bytes, or nothing.
-QString placeState(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.isSymLink())
-        return "link to " + info.symLinkTarget();
-    if (!info.exists())
-        return QStringLiteral("nothing");
-    if (info.isDir())
-        return QStringLiteral("directory");
-    if (!info.isFile())
-        return QStringLiteral("device or pipe");
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? "file " + QString::fromLatin1(file.readAll().toHex())
-                                          : QStringLiteral("unreadable");
-}
 
 const QByteArray NewScript = "DirectShowSource(\"Z:\\clips\\new.avi\")\r\n";
 

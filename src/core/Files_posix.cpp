@@ -1,5 +1,7 @@
 #include "core/Files.h"
 
+#include "core/FileDescriptor_posix.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -12,33 +14,6 @@
 #include <optional>
 
 namespace {
-
-// Closes the descriptor when it goes, unless it was closed by hand.
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-
-    int get() const { return m_fd; }
-    bool isOpen() const { return m_fd >= 0; }
-    // Closes now and tells whether the system took everything written.
-    bool close()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int m_fd;
-};
 
 QByteArray encoded(const QString &path)
 {
@@ -120,7 +95,7 @@ QString writeInPlace(const QString &path, const QByteArray &bytes, const QString
 {
     // O_NOFOLLOW: a link is refused, not followed; O_NONBLOCK: a pipe or device never makes the
     // open wait. What was opened is checked before anything is written.
-    Descriptor file(
+    FileDescriptor file(
         ::open(encoded(path).constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!file.isOpen())
         return failedSaveText(shownPath, qt_error_string(errno));
@@ -146,7 +121,7 @@ QString saveWholeFile(const QString &path, const QByteArray &bytes, const QStrin
     const QByteArray target = encoded(path);
     int fd = -1;
     const std::optional<QByteArray> temporary = createSibling(target, fd);
-    Descriptor file(fd);
+    FileDescriptor file(fd);
     if (!temporary) {
         const int error = errno;
         struct stat status = {};
