@@ -3,6 +3,7 @@
 // the mouse, and where the focus is after a refresh puts the stored frame rate back.
 #include "SettingsDialogDriver.h"
 #include "controls/OutlookBtn.h"
+#include "controls/OutlookBtnAccessible.h"
 #include "core/AboutLinks.h"
 
 #include <QAccessible>
@@ -111,6 +112,7 @@ class AccessibilityTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void namesFollowTheLanguage_data();
     void namesFollowTheLanguage();
     void pressActions_data();
@@ -202,6 +204,12 @@ void AccessibilityTest::pressActions()
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(::effect(app), effect);
+}
+
+void AccessibilityTest::initTestCase()
+{
+    // Flat buttons made here on their own, outside the About window, which installs this.
+    installOutlookBtnAccessibility();
 }
 
 void AccessibilityTest::flatButtonIsAPushButtonNamedByItsCaption()

@@ -1,7 +1,5 @@
 #include "controls/OutlookBtn.h"
 
-#include "controls/OutlookBtnAccessible.h"
-
 #include <QCursor>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -111,7 +109,6 @@ TOutlookBtn::TOutlookBtn(QWidget *parent) : QWidget(parent)
     setMouseTracking(true);
     // A font of its own, so that the parent's font does not change the button's.
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    installOutlookBtnAccessibility();
 }
 
 void TOutlookBtn::setBitmap(const QImage &picture)

@@ -19,17 +19,17 @@ OutlookBtnAccessible::OutlookBtnAccessible(TOutlookBtn *button)
     : QAccessibleWidget(button, QAccessible::Button)
 {}
 
-TOutlookBtn *OutlookBtnAccessible::button() const
+TOutlookBtn *OutlookBtnAccessible::flatButton() const
 {
     return static_cast<TOutlookBtn *>(widget());
 }
 
 QString OutlookBtnAccessible::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Name && button()->accessibleName().isEmpty()) {
+    if (t == QAccessible::Name && flatButton()->accessibleName().isEmpty()) {
         // What the button shows: its caption's first line.
         static const QRegularExpression lineBreak(QStringLiteral("[\r\n]"));
-        return button()->caption().section(lineBreak, 0, 0);
+        return flatButton()->caption().section(lineBreak, 0, 0);
     }
     return QAccessibleWidget::text(t);
 }
@@ -37,8 +37,8 @@ QString OutlookBtnAccessible::text(QAccessible::Text t) const
 QAccessible::State OutlookBtnAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    state.pressed = button()->isPressed();
-    state.hotTracked = button()->isHot();
+    state.pressed = flatButton()->isPressed();
+    state.hotTracked = flatButton()->isHot();
     return state;
 }
 
@@ -49,8 +49,8 @@ QStringList OutlookBtnAccessible::actionNames() const
 
 void OutlookBtnAccessible::doAction(const QString &actionName)
 {
-    if (actionName == pressAction() && button()->isEnabled())
-        emit button()->clicked();
+    if (actionName == pressAction() && flatButton()->isEnabled())
+        emit flatButton()->clicked();
     else
         QAccessibleWidget::doAction(actionName);
 }

@@ -19,9 +19,9 @@ public:
     void doAction(const QString &actionName) override;
 
 private:
-    TOutlookBtn *button() const;
+    TOutlookBtn *flatButton() const;
 };
 
 // Lets Qt's accessibility find the interface above for every flat button. Installed once per
-// process; every flat button calls it when made.
+// process, by the window that shows flat buttons (a second call changes nothing).
 void installOutlookBtnAccessibility();

@@ -1,5 +1,6 @@
 #include "ui/AboutWindow.h"
 
+#include "controls/OutlookBtnAccessible.h"
 #include "core/AboutLinks.h"
 #include "platform/Platform.h"
 #include "ui/Fonts.h"
@@ -43,6 +44,8 @@ QFont linkFont(qreal devicePixelRatio)
 
 TForm3::TForm3(QWidget *mainWindow) : QDialog(mainWindow)
 {
+    // Screen readers see the flat Donate button as a push button.
+    installOutlookBtnAccessibility();
     setupUi(this);
     setObjectName(QStringLiteral("Form3"));
     // A fixed frame and a title bar without buttons: OK is the way out. The window cannot be
