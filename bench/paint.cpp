@@ -6,7 +6,7 @@
 //   donation picture, no bitmap of its own), against QPainter::drawText of the same text at the
 //   same place in the same font and colour.
 // Each pair must leave the same pixels, or the comparison means nothing.
-#include "controls/OutlookBtn.h"
+#include "controls/FlatButton.h"
 #include "ui/Fonts.h"
 #include "ui/Startup.h"
 
@@ -114,16 +114,16 @@ int main(int argc, char *argv[])
     const QImage bitmap = donateBitmap();
     const QImage masked = premasked(bitmap);
 
-    TOutlookBtn button;
+    FlatButton button;
     button.resize(95, 22);
-    button.setLookStyle(TOutlookBtn::bsNone);
+    button.setLookStyle(FlatButton::bsNone);
     button.setBitmap(bitmap);
 
     // The About window's donate button, as its window sets it up.
     const QColor captionColour(0, 0, 128);
-    TOutlookBtn captioned;
+    FlatButton captioned;
     captioned.resize(95, 22);
-    captioned.setLookStyle(TOutlookBtn::bsNone);
+    captioned.setLookStyle(FlatButton::bsNone);
     captioned.setFont(tahoma(17, true));
     QPalette palette = captioned.palette();
     palette.setColor(QPalette::WindowText, captionColour);
@@ -175,12 +175,12 @@ int main(int argc, char *argv[])
     const double drawTextNs = median(drawTextTimes);
     std::printf("Paint benchmark: 95 x 22 target, %d rounds of %d paints, medians\n", Rounds,
                 PaintsPerRound);
-    std::printf("  TOutlookBtn::Paint, 95 x 22 bitmap      %8.2f us per paint\n", buttonNs / 1000);
+    std::printf("  FlatButton::Paint, 95 x 22 bitmap      %8.2f us per paint\n", buttonNs / 1000);
     std::printf("  QPainter::drawImage, premasked image    %8.2f us per paint\n",
                 premaskedNs / 1000);
     std::printf("  ratio                                   %8.2f\n", buttonNs / premaskedNs);
     std::printf("  same pixels both ways: %s\n", bitmapSame ? "yes" : "NO");
-    std::printf("  TOutlookBtn::Paint, caption \"Donate\"    %8.2f us per paint\n",
+    std::printf("  FlatButton::Paint, caption \"Donate\"    %8.2f us per paint\n",
                 captionNs / 1000);
     std::printf("  QPainter::drawText, same text and place %8.2f us per paint\n",
                 drawTextNs / 1000);

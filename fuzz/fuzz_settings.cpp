@@ -43,24 +43,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (ascii && bytes.endsWith("\r\n") && bytes.count('\r') == pairs && bytes.count('\n') == pairs)
         require(written == bytes);
 
-    // How the program reads the list: every value line, by index, past the end too.
+    // How the program reads the list: every setting by name at its value line, past the end too.
     SettingsList list(lines);
-    QStringList values;
-    for (qsizetype index = -1; index <= SettingsLine::Count + 1; ++index) {
-        const QString value = list.line(index);
-        require(index >= 0 && index < lines.size() ? value == lines.at(index) : value.isEmpty());
-        if (index % 2 == 1 && index < SettingsLine::Count)
-            values << value;
+    SettingsValues values;
+    for (const SettingRow &row : settingRows()) {
+        const qsizetype index = valueLine(row.setting);
+        const QString value = list.value(row.setting);
+        require(index < lines.size() ? value == lines.at(index) : value.isEmpty());
+        values.insert(row.setting, value);
     }
-    const QString language = list.line(SettingsLine::LanguageSetting);
-    list.replaceLine(SettingsLine::LanguageSetting, language);
+    const QString language = list.value(Setting::Language);
+    list.setValue(Setting::Language, language);
     require(list.lines() == lines);
 
     // The settings dialog's apply writes exactly 16 lines with the fixed headers.
     const QStringList complete = SettingsFile::completeLines(values);
-    require(complete.size() == SettingsLine::Count);
-    for (qsizetype index = 0; index < SettingsLine::Count; index += 2)
-        require(complete.at(index) == SettingsFile::headerLine(index));
+    require(complete.size() == SettingsFileLineCount);
+    for (const SettingRow &row : settingRows())
+        require(complete.at(valueLine(row.setting) - 1) == row.header);
     require(SettingsFile::parse(SettingsFile::serialize(complete)) == complete);
     return 0;
 }

@@ -1,8 +1,9 @@
 // The About window: its texts whatever the language, the two links, how it closes, the donation
 // choice kept between showings, and the picture and colours of the donate button.
 #include "AppUnderTest.h"
-#include "controls/OutlookBtn.h"
+#include "controls/FlatButton.h"
 #include "core/AboutLinks.h"
+#include "core/ProgramDetails.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
@@ -48,22 +49,22 @@ void AboutTest::texts_data()
     const auto text = [](const char *control, const QString &expected) {
         QTest::newRow(control) << QString::fromLatin1(control) << QByteArray("text") << QVariant(expected);
     };
-    QTest::newRow("window") << QStringLiteral("Form3") << QByteArray("windowTitle") << QVariant(QStringLiteral("Über..."));
-    text("OKButton", QStringLiteral("OK"));
-    text("Label2", QStringLiteral("Nutze den PayPal Spende-Button, wenn Du Dich beim"));
-    text("Label3", QStringLiteral("Autor mit einer kleinen Spende bedanken möchtest."));
-    text("RadioButton1", QStringLiteral("1 €"));
-    text("RadioButton2", QStringLiteral("2 €"));
-    text("RadioButton3", QStringLiteral("5 €"));
-    text("Label7", QStringLiteral("Scriptlotse"));
-    text("Label8", QStringLiteral("Version 1.2d"));
-    text("Label5", QStringLiteral("Okt. 2012"));
-    text("Label4", QStringLiteral("by:"));
-    text("Label9", QStringLiteral(SCRIPTLOTSE_AUTHOR));
-    text("Label1", QUrl(QStringLiteral(SCRIPTLOTSE_WEB)).host());
-    QTest::newRow("DonateBtn caption") << QStringLiteral("DonateBtn") << QByteArray("Caption") << QVariant(QStringLiteral("Donate"));
-    QTest::newRow("DonateBtn style") << QStringLiteral("DonateBtn") << QByteArray("Style") << QVariant::fromValue(TOutlookBtn::bsNone);
-    QTest::newRow("DonateBtn not checked") << QStringLiteral("DonateBtn") << QByteArray("Checked") << QVariant(false);
+    QTest::newRow("window") << QStringLiteral("AboutWindow") << QByteArray("windowTitle") << QVariant(QStringLiteral("Über..."));
+    text("okButton", QStringLiteral("OK"));
+    text("donationLine1", QStringLiteral("Nutze den PayPal Spende-Button, wenn Du Dich beim"));
+    text("donationLine2", QStringLiteral("Autor mit einer kleinen Spende bedanken möchtest."));
+    text("oneEuroButton", QStringLiteral("1 €"));
+    text("twoEuroButton", QStringLiteral("2 €"));
+    text("fiveEuroButton", QStringLiteral("5 €"));
+    text("programNameLabel", QStringLiteral("Scriptlotse"));
+    text("versionLabel", QStringLiteral("Version 1.2d"));
+    text("dateLabel", QStringLiteral("Okt. 2012"));
+    text("byLabel", QStringLiteral("by:"));
+    text("authorLink", ProgramDetails::Author);
+    text("webLink", QUrl(ProgramDetails::WebAddress).host());
+    QTest::newRow("donateButton caption") << QStringLiteral("donateButton") << QByteArray("Caption") << QVariant(QStringLiteral("Donate"));
+    QTest::newRow("donateButton style") << QStringLiteral("donateButton") << QByteArray("Style") << QVariant::fromValue(FlatButton::bsNone);
+    QTest::newRow("donateButton not checked") << QStringLiteral("donateButton") << QByteArray("Checked") << QVariant(false);
 }
 // clang-format on
 
@@ -75,10 +76,10 @@ void AboutTest::texts()
 
     // The English interface leaves this window as designed.
     AppUnderTest app;
-    app.Form1->Button3Click();
-    QCOMPARE(app.Form1->LanguageCode, QStringLiteral("eng"));
+    app.mainWindow->refreshSettings();
+    QCOMPARE(app.mainWindow->settingsState().languageCode, QStringLiteral("eng"));
 
-    QObject *object = control == QLatin1String("Form3")
+    QObject *object = control == QLatin1String("AboutWindow")
                           ? app.aboutWindow()
                           : app.aboutWindow()->findChild<QObject *>(control);
     QVERIFY(object);
@@ -92,8 +93,8 @@ void AboutTest::links_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QUrl>("link");
 
-    QTest::newRow("author") << QStringLiteral("Label9") << QUrl(QStringLiteral("mailto:" SCRIPTLOTSE_MAIL));
-    QTest::newRow("web page") << QStringLiteral("Label1") << toolsPage(QStringLiteral(SCRIPTLOTSE_WEB));
+    QTest::newRow("author") << QStringLiteral("authorLink") << QUrl(QStringLiteral("mailto:") + ProgramDetails::MailAddress);
+    QTest::newRow("web page") << QStringLiteral("webLink") << toolsPage(ProgramDetails::WebAddress);
 }
 // clang-format on
 
@@ -120,17 +121,18 @@ void AboutTest::links()
 void AboutTest::otherControlsDoNothing()
 {
     AppUnderTest app;
-    TForm3 *about = app.aboutWindow();
+    AboutWindow *about = app.aboutWindow();
     about->show();
     for (QWidget *control : std::initializer_list<QWidget *>{
-             about->DonateBtn, about->Image1, about->Label2, about->Label3, about->Label4,
-             about->Label5, about->Label7, about->Label8}) {
+             about->donateButton, about->donationPicture, about->donationLine1,
+             about->donationLine2, about->byLabel, about->dateLabel, about->programNameLabel,
+             about->versionLabel}) {
         QTest::mouseClick(control, Qt::LeftButton);
         QVERIFY2(about->isVisible(), qPrintable(control->objectName()));
     }
     QVERIFY(app.desktop.links.isEmpty());
     QVERIFY(app.desktop.messages.isEmpty());
-    QVERIFY(about->RadioButton2->isChecked());
+    QVERIFY(about->twoEuroButton->isChecked());
     about->hide();
 }
 
@@ -164,8 +166,8 @@ void AboutTest::linkAddresses()
 void AboutTest::enterClosesEscapeDoesNot_data()
 {
     QTest::addColumn<QString>("focus");
-    QTest::newRow("focus on OK") << QStringLiteral("OKButton");
-    QTest::newRow("focus on a radio button") << QStringLiteral("RadioButton3");
+    QTest::newRow("focus on OK") << QStringLiteral("okButton");
+    QTest::newRow("focus on a radio button") << QStringLiteral("fiveEuroButton");
 }
 
 void AboutTest::enterClosesEscapeDoesNot()
@@ -173,10 +175,10 @@ void AboutTest::enterClosesEscapeDoesNot()
     QFETCH(QString, focus);
 
     AppUnderTest app;
-    TForm3 *about = app.aboutWindow();
+    AboutWindow *about = app.aboutWindow();
     about->show();
     about->findChild<QWidget *>(focus)->setFocus();
-    QVERIFY(about->OKButton->isDefault());
+    QVERIFY(about->okButton->isDefault());
 
     QTest::keyClick(about, Qt::Key_Escape);
     QVERIFY(about->isVisible());
@@ -187,27 +189,27 @@ void AboutTest::enterClosesEscapeDoesNot()
 void AboutTest::donationChoiceSurvivesReopening()
 {
     AppUnderTest app;
-    TForm3 *about = app.aboutWindow();
+    AboutWindow *about = app.aboutWindow();
     about->show();
-    QVERIFY(about->RadioButton2->isChecked());
-    QTest::mouseClick(about->RadioButton3, Qt::LeftButton);
-    QVERIFY(about->RadioButton3->isChecked());
-    QVERIFY(!about->RadioButton2->isChecked());
-    QTest::mouseClick(about->OKButton, Qt::LeftButton);
+    QVERIFY(about->twoEuroButton->isChecked());
+    QTest::mouseClick(about->fiveEuroButton, Qt::LeftButton);
+    QVERIFY(about->fiveEuroButton->isChecked());
+    QVERIFY(!about->twoEuroButton->isChecked());
+    QTest::mouseClick(about->okButton, Qt::LeftButton);
     QVERIFY(!about->isVisible());
 
     about->show();
-    QVERIFY(about->RadioButton3->isChecked());
-    QVERIFY(!about->RadioButton1->isChecked());
-    QVERIFY(!about->RadioButton2->isChecked());
+    QVERIFY(about->fiveEuroButton->isChecked());
+    QVERIFY(!about->oneEuroButton->isChecked());
+    QVERIFY(!about->twoEuroButton->isChecked());
     about->hide();
 }
 
 void AboutTest::aboutCommandShowsItModallyOverTheMainWindow()
 {
     AppUnderTest app;
-    TForm3 *about = app.aboutWindow();
-    app.Form1->show();
+    AboutWindow *about = app.aboutWindow();
+    app.mainWindow->show();
 
     bool shownModal = false;
     bool closedByEnter = false;
@@ -216,14 +218,14 @@ void AboutTest::aboutCommandShowsItModallyOverTheMainWindow()
     // Runs inside the About window's own event loop.
     QTimer::singleShot(0, about, [&] {
         shownModal = about->isVisible() && QApplication::activeModalWidget() == about;
-        offCentre = about->geometry().center() - app.Form1->geometry().center();
+        offCentre = about->geometry().center() - app.mainWindow->geometry().center();
         flags = about->windowFlags();
         QTest::keyClick(about, Qt::Key_Return);
         closedByEnter = !about->isVisible();
         if (!closedByEnter)
             about->done(QDialog::Rejected);
     });
-    app.Form1->ber1Click();
+    app.mainWindow->showAboutWindow();
 
     QVERIFY(shownModal);
     QVERIFY(closedByEnter);
@@ -254,14 +256,14 @@ void AboutTest::nameAndLinksAreDrawnInTheirFaceOrAScalableOne()
 {
     QFETCH(qreal, ratio);
     AppUnderTest app;
-    TForm3 *about = app.aboutWindow();
+    AboutWindow *about = app.aboutWindow();
     about->show();
     const QFont name = aboutFont(13, true, ratio);
     const QFont link = aboutFont(13, false, ratio);
     if (about->devicePixelRatioF() == ratio) {
-        QCOMPARE(about->Label7->font(), name);
-        QCOMPARE(about->Label1->font().family(), link.family());
-        QVERIFY(about->Label1->font().underline());
+        QCOMPARE(about->programNameLabel->font(), name);
+        QCOMPARE(about->webLink->font().family(), link.family());
+        QVERIFY(about->webLink->font().underline());
     }
     about->hide();
 
@@ -280,7 +282,8 @@ void AboutTest::nameAndLinksAreDrawnInTheirFaceOrAScalableOne()
     if (ratio == 1.0 && QFontDatabase::families().contains(designFace))
         QCOMPARE(QFontInfo(link).family(), designFace);
     // The web address fits its label.
-    QVERIFY2(QFontMetrics(link).horizontalAdvance(about->Label1->text()) <= about->Label1->width(),
+    QVERIFY2(QFontMetrics(link).horizontalAdvance(about->webLink->text())
+                 <= about->webLink->width(),
              qPrintable(QFontInfo(link).family()));
 
     // The name is drawn bold: not the same pixels as in its face's regular weight, as a bitmap face
@@ -304,8 +307,8 @@ void AboutTest::nameAndLinksAreDrawnInTheirFaceOrAScalableOne()
 void AboutTest::okButtonFrameFillsTheButton()
 {
     AppUnderTest app;
-    TForm3 *about = app.aboutWindow();
-    QPushButton *ok = about->OKButton;
+    AboutWindow *about = app.aboutWindow();
+    QPushButton *ok = about->okButton;
     QCOMPARE(ok->size(), QSize(75, 25));
     QVERIFY(ok->isDefault());
     const QRgb frame = ok->palette().color(QPalette::Shadow).rgb();
@@ -333,15 +336,15 @@ void AboutTest::okButtonFrameFillsTheButton()
 void AboutTest::pictureShowsAroundAndBetweenDonateLetters()
 {
     AppUnderTest app;
-    TForm3 *about = app.aboutWindow();
+    AboutWindow *about = app.aboutWindow();
     const QImage picture(QStringLiteral(":/drawn/donate.bmp"));
     QCOMPARE(picture.size(), QSize(127, 48));
     const QRgb pink = picture.pixel(0, picture.height() - 1);
     QCOMPARE(pink & RGB_MASK, qRgb(255, 0, 128) & RGB_MASK);
 
-    const QImage box = about->SpendeBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint image = about->Image1->pos();
-    const QRect button = about->DonateBtn->geometry();
+    const QImage box = about->donationBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint image = about->donationPicture->pos();
+    const QRect button = about->donateButton->geometry();
     QCOMPARE(button.topLeft() - image, QPoint(17, 3));
 
     // Under the button's letters and around them: the picture's button shape.
@@ -382,10 +385,10 @@ void AboutTest::donateCaptionIsNavyButItsButtonLooksKeepTheSystemColours()
     QFETCH(bool, navy);
 
     AppUnderTest app;
-    TOutlookBtn *button = app.aboutWindow()->DonateBtn;
+    FlatButton *button = app.aboutWindow()->donateButton;
     button->setChecked(checked);
     if (hotOutlook) {
-        button->setLookStyle(TOutlookBtn::bsOutlook);
+        button->setLookStyle(FlatButton::bsOutlook);
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QApplication::sendEvent(button, &enter);
         QVERIFY(button->isHot());

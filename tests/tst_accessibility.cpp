@@ -2,9 +2,10 @@
 // flat button and the link labels as controls with a press action, the keys that stand in for
 // the mouse, and where the focus is after a refresh puts the stored frame rate back.
 #include "SettingsDialogDriver.h"
-#include "controls/OutlookBtn.h"
-#include "controls/OutlookBtnAccessible.h"
+#include "controls/FlatButton.h"
+#include "controls/FlatButtonAccessible.h"
 #include "core/AboutLinks.h"
+#include "core/ProgramDetails.h"
 
 #include <QAccessible>
 #include <QMenu>
@@ -24,7 +25,8 @@ QByteArray settingsIn(const QString &language)
 
 QAction *command(const AppUnderTest &app, const QString &code)
 {
-    return code == SettingsToken::German ? app.Form1->Deutsch1 : app.Form1->English1;
+    return code == SettingsToken::German ? app.mainWindow->germanAction
+                                         : app.mainWindow->englishAction;
 }
 
 QString otherLanguage(const QString &code)
@@ -36,7 +38,7 @@ QWidget *windowOf(const AppUnderTest &app, CaptionRow::Window window)
 {
     switch (window) {
     case CaptionRow::MainWindow:
-        return app.Form1.get();
+        return app.mainWindow.get();
     case CaptionRow::SettingsDialog:
         return app.settingsDialog();
     case CaptionRow::AboutWindow:
@@ -142,7 +144,7 @@ void AccessibilityTest::namesFollowTheLanguage()
     QFETCH(bool, dialogsMadeFirst);
 
     AppUnderTest app(settingsIn(otherLanguage(code)));
-    app.Form1->Button3Click();
+    app.mainWindow->refreshSettings();
     if (dialogsMadeFirst) {
         app.settingsDialog();
         app.aboutWindow();
@@ -166,8 +168,8 @@ void AccessibilityTest::namesFollowTheLanguage()
 
     QStringList unnamed;
     for (QWidget *window :
-         {static_cast<QWidget *>(app.Form1.get()), static_cast<QWidget *>(app.settingsDialog()),
-          static_cast<QWidget *>(app.aboutWindow())})
+         {static_cast<QWidget *>(app.mainWindow.get()),
+          static_cast<QWidget *>(app.settingsDialog()), static_cast<QWidget *>(app.aboutWindow())})
         collectUnnamed(accessible(window), window->objectName(), unnamed);
     QCOMPARE(unnamed, QStringList());
 }
@@ -181,9 +183,9 @@ void AccessibilityTest::pressActions_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("effect");
 
-    QTest::newRow("mail link") << u"Label9"_s << QAccessible::Link << QStringLiteral(SCRIPTLOTSE_AUTHOR) << u"link "_s + mailLink(QStringLiteral(SCRIPTLOTSE_MAIL)).toString();
-    QTest::newRow("web link") << u"Label1"_s << QAccessible::Link << webAddressText(QStringLiteral(SCRIPTLOTSE_WEB)) << u"link "_s + toolsPage(QStringLiteral(SCRIPTLOTSE_WEB)).toString();
-    QTest::newRow("donate button, which does nothing") << u"DonateBtn"_s << QAccessible::Button << u"Donate"_s << QString();
+    QTest::newRow("mail link") << u"authorLink"_s << QAccessible::Link << ProgramDetails::Author << u"link "_s + mailLink(ProgramDetails::MailAddress).toString();
+    QTest::newRow("web link") << u"webLink"_s << QAccessible::Link << webAddressText(ProgramDetails::WebAddress) << u"link "_s + toolsPage(ProgramDetails::WebAddress).toString();
+    QTest::newRow("donate button, which does nothing") << u"donateButton"_s << QAccessible::Button << u"Donate"_s << QString();
 }
 // clang-format on
 
@@ -195,7 +197,7 @@ void AccessibilityTest::pressActions()
     QFETCH(QString, effect);
 
     AppUnderTest app(settingsIn(u"eng"_s));
-    app.Form1->Button3Click();
+    app.mainWindow->refreshSettings();
     QAccessibleInterface *node = accessible(app.aboutWindow()->findChild<QWidget *>(control));
     QCOMPARE(node->role(), role);
     QCOMPARE(node->text(QAccessible::Name), name);
@@ -209,12 +211,12 @@ void AccessibilityTest::pressActions()
 void AccessibilityTest::initTestCase()
 {
     // Flat buttons made here on their own, outside the About window, which installs this.
-    installOutlookBtnAccessibility();
+    installFlatButtonAccessibility();
 }
 
 void AccessibilityTest::flatButtonIsAPushButtonNamedByItsCaption()
 {
-    TOutlookBtn button;
+    FlatButton button;
     button.setCaption(u"Donate\tnow\r\nsecond line"_s);
     QAccessibleInterface *node = accessible(&button);
     QCOMPARE(node->role(), QAccessible::Button);
@@ -223,7 +225,7 @@ void AccessibilityTest::flatButtonIsAPushButtonNamedByItsCaption()
     button.setAccessibleName(u"Give"_s);
     QCOMPARE(node->text(QAccessible::Name), u"Give"_s);
 
-    QSignalSpy clicked(&button, &TOutlookBtn::clicked);
+    QSignalSpy clicked(&button, &FlatButton::clicked);
     QVERIFY(node->actionInterface());
     node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(clicked.count(), 1);
@@ -251,11 +253,11 @@ void AccessibilityTest::flatButtonKeys()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, clicks);
 
-    TOutlookBtn button;
+    FlatButton button;
     button.setFocusPolicy(Qt::StrongFocus);
     QVERIFY(showActive(&button));
     QCOMPARE(QApplication::focusWidget(), &button);
-    QSignalSpy clicked(&button, &TOutlookBtn::clicked);
+    QSignalSpy clicked(&button, &FlatButton::clicked);
     QTest::keyClick(&button, Qt::Key(key), modifiers);
     QCOMPARE(clicked.count(), clicks);
 }
@@ -275,8 +277,8 @@ void AccessibilityTest::keysStandInForTheMouse_data()
     QTest::newRow("Ctrl+Enter hands off") << CaptionRow::MainWindow << int(Qt::Key_Enter) << (ctrl | Qt::KeypadModifier) << u"message Could not found video file!"_s;
     QTest::newRow("F10 opens the menu bar") << CaptionRow::MainWindow << int(Qt::Key_F10) << Qt::KeyboardModifiers() << u"menu File"_s;
     QTest::newRow("Ctrl+O browses for VirtualDub") << CaptionRow::SettingsDialog << int(Qt::Key_O) << ctrl << u"file dialog VirtualDub|virtualdub.exe|Andere|*.exe"_s;
-    QTest::newRow("Ctrl+M writes to the author") << CaptionRow::AboutWindow << int(Qt::Key_M) << ctrl << u"link "_s + mailLink(QStringLiteral(SCRIPTLOTSE_MAIL)).toString();
-    QTest::newRow("Ctrl+L opens the web page") << CaptionRow::AboutWindow << int(Qt::Key_L) << ctrl << u"link "_s + toolsPage(QStringLiteral(SCRIPTLOTSE_WEB)).toString();
+    QTest::newRow("Ctrl+M writes to the author") << CaptionRow::AboutWindow << int(Qt::Key_M) << ctrl << u"link "_s + mailLink(ProgramDetails::MailAddress).toString();
+    QTest::newRow("Ctrl+L opens the web page") << CaptionRow::AboutWindow << int(Qt::Key_L) << ctrl << u"link "_s + toolsPage(ProgramDetails::WebAddress).toString();
     QTest::newRow("Ctrl+O in the About window") << CaptionRow::AboutWindow << int(Qt::Key_O) << ctrl << QString();
 }
 // clang-format on
@@ -289,7 +291,7 @@ void AccessibilityTest::keysStandInForTheMouse()
     QFETCH(QString, effect);
 
     AppUnderTest app(settingsIn(u"eng"_s));
-    app.Form1->Button3Click();
+    app.mainWindow->refreshSettings();
     QWidget *shown = windowOf(app, window);
     QVERIFY(showActive(shown));
     QWidget *focus = QApplication::focusWidget();
@@ -306,12 +308,13 @@ void AccessibilityTest::focusStaysOnACheckedButtonAfterARefresh_data()
     QTest::addColumn<QString>("focusBefore");
     QTest::addColumn<QString>("focusAfter");
     QTest::newRow("language switch, on a button the refresh unchecks")
-        << false << u"RadioButton3"_s << u"RadioButton2"_s;
+        << false << u"ntscButton"_s << u"palButton"_s;
     QTest::newRow("language switch, on the stored rate's button")
-        << false << u"RadioButton2"_s << u"RadioButton2"_s;
-    QTest::newRow("language switch, in the video path") << false << u"Edit1"_s << u"Edit1"_s;
+        << false << u"palButton"_s << u"palButton"_s;
+    QTest::newRow("language switch, in the video path")
+        << false << u"videoPathEdit"_s << u"videoPathEdit"_s;
     QTest::newRow("settings apply, on a button the refresh unchecks")
-        << true << u"RadioButton4"_s << u"RadioButton2"_s;
+        << true << u"otherRateButton"_s << u"palButton"_s;
 }
 
 void AccessibilityTest::focusStaysOnACheckedButtonAfterARefresh()
@@ -321,22 +324,23 @@ void AccessibilityTest::focusStaysOnACheckedButtonAfterARefresh()
     QFETCH(QString, focusAfter);
 
     AppUnderTest app(settingsIn(u"deu"_s));
-    app.Form1->Button3Click();
-    QVERIFY(showActive(app.Form1.get()));
-    auto *before = app.Form1->findChild<QWidget *>(focusBefore);
+    app.mainWindow->refreshSettings();
+    QVERIFY(showActive(app.mainWindow.get()));
+    auto *before = app.mainWindow->findChild<QWidget *>(focusBefore);
     if (auto *button = qobject_cast<QAbstractButton *>(before))
         clickOn(button);
     else
         before->setFocus(Qt::TabFocusReason);
-    QCOMPARE(app.Form1->focusWidget(), before);
+    QCOMPARE(app.mainWindow->focusWidget(), before);
 
     if (bySettingsApply)
-        QVERIFY(withSettingsDialog(app, [](TForm2 &dialog) { clickOn(dialog.Button1); }));
+        QVERIFY(
+            withSettingsDialog(app, [](SettingsDialog &dialog) { clickOn(dialog.applyButton); }));
     else
-        app.Form1->English1->trigger();
+        app.mainWindow->englishAction->trigger();
     // The refresh has put the stored rate back.
-    QVERIFY(app.Form1->RadioButton2->isChecked());
-    QCOMPARE(app.Form1->focusWidget()->objectName(), focusAfter);
+    QVERIFY(app.mainWindow->palButton->isChecked());
+    QCOMPARE(app.mainWindow->focusWidget()->objectName(), focusAfter);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -1,5 +1,7 @@
 // The hand-off: its checks and messages, the script's bytes, name and place, the start of
-// VirtualDub, and the removal of the script when the window closes.
+// VirtualDub, and the removal of the script when the window closes. The rules are driven on the
+// hand-off alone, as the main window drives it; the window's own part (the close box and the
+// exit command, a hand-off before any refresh) through the window.
 #include "HandoffFixture.h"
 #include "PlaceState.h"
 #include "SpecialFiles.h"
@@ -83,6 +85,18 @@ void makePlace(const QString &kind, const QString &path)
     }
 }
 
+// The frame rate of the main window's button of that name.
+FrameRate rateOfButton(const QString &button)
+{
+    if (button == QLatin1String("noRateButton"))
+        return FrameRate::NoRate;
+    if (button == QLatin1String("palButton"))
+        return FrameRate::Pal;
+    if (button == QLatin1String("ntscButton"))
+        return FrameRate::Ntsc;
+    return FrameRate::Free;
+}
+
 } // namespace
 
 class HandoffTest : public QObject
@@ -142,12 +156,12 @@ void HandoffTest::scriptLineForEachFrameRate_data()
     QTest::addColumn<QString>("freeRate");
     QTest::addColumn<QString>("ending"); // what follows the quoted video path
 
-    QTest::newRow("no rate") << "RadioButton1" << "" << ")";
-    QTest::newRow("PAL") << "RadioButton2" << "" << ", fps=25)";
-    QTest::newRow("NTSC") << "RadioButton3" << "" << ", fps=23.976)";
-    QTest::newRow("free") << "RadioButton4" << "29.97" << ", fps=29.97)";
-    QTest::newRow("free, empty") << "RadioButton4" << "" << ", fps=)";
-    QTest::newRow("free, unchecked text from the settings") << "RadioButton4" << "30 fps" << ", fps=30 fps)";
+    QTest::newRow("no rate") << "noRateButton" << "" << ")";
+    QTest::newRow("PAL") << "palButton" << "" << ", fps=25)";
+    QTest::newRow("NTSC") << "ntscButton" << "" << ", fps=23.976)";
+    QTest::newRow("free") << "otherRateButton" << "29.97" << ", fps=29.97)";
+    QTest::newRow("free, empty") << "otherRateButton" << "" << ", fps=)";
+    QTest::newRow("free, unchecked text from the settings") << "otherRateButton" << "30 fps" << ", fps=30 fps)";
 }
 // clang-format on
 
@@ -157,12 +171,12 @@ void HandoffTest::scriptLineForEachFrameRate()
     QFETCH(QString, freeRate);
     QFETCH(QString, ending);
 
-    HandoffApp run;
+    HandoffRun run;
     run.open(run.video);
-    run.form().findChild<QRadioButton *>(button)->click();
-    if (!freeRate.isEmpty() || button == QLatin1String("RadioButton4"))
-        run.form().Edit2->setText(freeRate);
-    run.form().SpeedButton2->click();
+    run.request.rate = rateOfButton(button);
+    if (!freeRate.isEmpty() || button == QLatin1String("otherRateButton"))
+        run.request.freeRate = freeRate;
+    run.handOff();
 
     const QString script = run.path(QStringLiteral("clips/holiday.avs"));
     QCOMPARE(
@@ -201,25 +215,25 @@ void HandoffTest::scriptNameAndPlace()
     QFETCH(QString, nativeScript);
 
     SKIP_ROW_ON_OTHER_SYSTEMS();
-    HandoffApp run;
+    HandoffRun run;
     const auto expand = [&](QString text) {
-        return QDir::toNativeSeparators(text.replace("{dir}", run.app.dir.path()));
+        return QDir::toNativeSeparators(text.replace("{dir}", run.dirPath()));
     };
     QVERIFY(QDir().mkpath(run.path(QStringLiteral("out"))));
     const QString videoPath = run.path(video);
     createFile(videoPath);
-    run.form().Memo1.replaceLine(SettingsLine::ScriptTarget, expand(target));
+    run.settings.setValue(Setting::ScriptTarget, expand(target));
     run.handOff(videoPath);
 
     QCOMPARE(run.desktop().errors, QStringList());
-    QCOMPARE(run.form().ScriptPath, expand(scriptPath));
+    QCOMPARE(run.handoff.scriptPath(), expand(scriptPath));
     const QByteArray bytes = fileBytes(run.path(nativeScript));
     QVERIFY2(!bytes.isEmpty(), qPrintable(nativeScript));
     // The video path inside keeps its spaces and letters (here all in Latin-1, which the Western
     // code page keeps byte by byte).
     QVERIFY(QString::fromLatin1(bytes).contains(windowsReadsAs(videoPath)));
     QCOMPARE(run.desktop().starts.size(), 1);
-    QCOMPARE(run.desktop().starts.constFirst().argument, run.form().ScriptPath);
+    QCOMPARE(run.desktop().starts.constFirst().argument, run.handoff.scriptPath());
 }
 
 // Table rows stay one case per line.
@@ -254,7 +268,7 @@ void HandoffTest::scriptIsInTheCodePageOfTheLocale()
         QSKIP("This Windows' ANSI code page is not the Western one");
 
     qputenv("LC_ALL", locale.toLatin1());
-    HandoffApp run;
+    HandoffRun run;
     const QString video = run.path(QStringLiteral("clips/") + name);
     createFile(video);
     run.handOff(video);
@@ -268,14 +282,14 @@ void HandoffTest::scriptIsInTheCodePageOfTheLocale()
                                            "reads the script in code page 1252, which does not "
                                            "hold this character. It is not created!"}}));
         QVERIFY(!QFile::exists(run.path(QStringLiteral("clips/") + name.chopped(4) + ".avs")));
-        QCOMPARE(run.form().ScriptPath, QString());
+        QCOMPARE(run.handoff.scriptPath(), QString());
         QVERIFY(run.desktop().starts.isEmpty());
         return;
     }
     const QByteArray expected = "DirectShowSource(\""
                                 + windowsReadsAs(run.path(QStringLiteral("clips/"))).toLatin1()
                                 + nameBytes + "\", fps=25)\r\n";
-    QCOMPARE(fileBytes(run.form().ScriptPath), expected);
+    QCOMPARE(fileBytes(run.handoff.scriptPath()), expected);
     QCOMPARE(run.desktop().messages.size(), 0);
 }
 
@@ -285,7 +299,7 @@ void HandoffTest::refusedCharacterNoteInGerman()
         QSKIP("This Windows' ANSI code page is not the Western one");
     HandoffSettings settings;
     settings.language = QStringLiteral("deu");
-    HandoffApp run(settings);
+    HandoffRun run(settings);
     const QString video = run.path(QStringLiteral("clips/Łódź.avi"));
     createFile(video);
     run.handOff(video);
@@ -331,7 +345,7 @@ void HandoffTest::aviSynthCheckWarnsAndGoesOn()
     HandoffSettings settings;
     settings.aviSynthCheck = check;
     settings.language = language;
-    HandoffApp run(settings);
+    HandoffRun run(settings);
     if (library.endsWith(u'/'))
         QVERIFY(QDir().mkpath(run.path("wine/drive_c/windows/" + library)));
     else if (!library.isEmpty())
@@ -385,9 +399,9 @@ void HandoffTest::stopsBeforeWritingAnything()
 
     SKIP_ROW_ON_OTHER_SYSTEMS();
 
-    HandoffApp run;
+    HandoffRun run;
     const auto expand = [&](QString text) {
-        return QDir::toNativeSeparators(text.replace("{dir}", run.app.dir.path()))
+        return QDir::toNativeSeparators(text.replace("{dir}", run.dirPath()))
             .replace("{vd}", run.virtualDub)
             .replace("{video}", run.video);
     };
@@ -396,21 +410,21 @@ void HandoffTest::stopsBeforeWritingAnything()
     if (video.contains(oddName))
         createFile(expand(video));
     const QStringList clips = QDir(run.path(QStringLiteral("clips"))).entryList(QDir::Files);
-    run.form().Memo1.replaceLine(SettingsLine::VirtualDubPath, expand(virtualDub));
-    run.form().Memo1.replaceLine(SettingsLine::ScriptTarget, expand("{dir}/out/"));
-    run.form().LanguageCode = language;
+    run.settings.setValue(Setting::VirtualDubPath, expand(virtualDub));
+    run.settings.setValue(Setting::ScriptTarget, expand("{dir}/out/"));
+    run.language = language;
     run.open(run.video);
-    run.form().Edit1->setText(expand(video));
-    run.form().SpeedButton2->click();
+    run.request.video = expand(video);
+    run.handOff();
 
     QCOMPARE(shownMessages(run.desktop()), messages);
     QVERIFY(run.desktop().starts.isEmpty());
     QVERIFY(run.desktop().errors.isEmpty());
     QVERIFY(!QFile::exists(run.path(QStringLiteral("out"))));
     QCOMPARE(QDir(run.path(QStringLiteral("clips"))).entryList(QDir::Files), clips);
-    QCOMPARE(run.form().ScriptBaseName, QStringLiteral("holiday"));
-    QCOMPARE(run.form().ScriptDir, run.path(QStringLiteral("clips/")));
-    QCOMPARE(run.form().ScriptPath, QString());
+    QCOMPARE(run.handoff.scriptName().baseName, QStringLiteral("holiday"));
+    QCOMPARE(run.handoff.scriptName().directory, run.path(QStringLiteral("clips/")));
+    QCOMPARE(run.handoff.scriptPath(), QString());
 }
 
 // Table rows stay one case per line.
@@ -441,16 +455,16 @@ void HandoffTest::forwardDecidesNoteAndStart()
     QFETCH(bool, note);
     QFETCH(bool, started);
 
-    HandoffApp run;
-    run.form().Memo1.replaceLine(SettingsLine::ScriptForward, forward);
-    run.form().Memo1.replaceLine(SettingsLine::VirtualDubPath,
-                                 QString(virtualDub).replace("{vd}", run.virtualDub));
-    run.form().LanguageCode = language;
+    HandoffRun run;
+    run.settings.setValue(Setting::ScriptForward, forward);
+    run.settings.setValue(Setting::VirtualDubPath,
+                          QString(virtualDub).replace("{vd}", run.virtualDub));
+    run.language = language;
     run.handOff(run.video);
 
     const QString script = run.path(QStringLiteral("clips/holiday.avs"));
     QVERIFY(QFile::exists(script));
-    QCOMPARE(run.form().ScriptPath, script);
+    QCOMPARE(run.handoff.scriptPath(), script);
     QCOMPARE(shownMessages(run.desktop()),
              note ? Messages{scriptNote(language, script)} : Messages{});
     QCOMPARE(run.desktop().starts.size(), started ? 1 : 0);
@@ -458,7 +472,7 @@ void HandoffTest::forwardDecidesNoteAndStart()
         const RecordingPlatform::Start &start = run.desktop().starts.constFirst();
         QCOMPARE(start.program, run.virtualDub);
         QCOMPARE(start.argument, script);
-        QCOMPARE(start.workingDirectory, run.form().StartDir);
+        QCOMPARE(start.workingDirectory, run.request.startDirectory);
     }
 }
 
@@ -483,14 +497,14 @@ void HandoffTest::scriptThatCannotBeCreated()
     QFETCH(QString, forward);
     QFETCH(QString, scriptPath);
 
-    HandoffApp run;
+    HandoffRun run;
     const auto expand = [&](QString text) {
-        return QDir::toNativeSeparators(text.replace("{dir}", run.app.dir.path()));
+        return QDir::toNativeSeparators(text.replace("{dir}", run.dirPath()));
     };
     const QString video = run.path(QStringLiteral("clips/My Clip.avi"));
     createFile(video);
-    run.form().Memo1.replaceLine(SettingsLine::ScriptTarget, expand(target));
-    run.form().Memo1.replaceLine(SettingsLine::ScriptForward, forward);
+    run.settings.setValue(Setting::ScriptTarget, expand(target));
+    run.settings.setValue(Setting::ScriptForward, forward);
     run.handOff(video);
 
     scriptPath = expand(scriptPath);
@@ -500,15 +514,15 @@ void HandoffTest::scriptThatCannotBeCreated()
         qPrintable(run.desktop().errors.constFirst()));
     QVERIFY(run.desktop().messages.isEmpty());
     QVERIFY(run.desktop().starts.isEmpty());
-    QCOMPARE(run.form().ScriptBaseName, QStringLiteral("My_Clip"));
-    QCOMPARE(run.form().ScriptPath, scriptPath);
+    QCOMPARE(run.handoff.scriptName().baseName, QStringLiteral("My_Clip"));
+    QCOMPARE(run.handoff.scriptPath(), scriptPath);
     if (target != QLatin1String("same as video"))
-        QCOMPARE(run.form().ScriptDir, expand(target));
+        QCOMPARE(run.handoff.scriptName().directory, expand(target));
 }
 
 void HandoffTest::failedStartNamesTheProgramAndKeepsTheScript()
 {
-    HandoffApp run;
+    HandoffRun run;
     run.desktop().startFailure = QStringLiteral("The program does not exist.");
     run.handOff(run.video);
 
@@ -525,10 +539,10 @@ void HandoffTest::handOffBeforeAnyRefreshOrChoice()
     AppUnderTest app;
     const QString video = app.path(QStringLiteral("typed.avi"));
     createFile(video);
-    app.Form1->Edit1->setText(video);
-    app.Form1->SpeedButton2->click();
+    app.mainWindow->videoPathEdit->setText(video);
+    app.mainWindow->handOffButton->click();
 
-    QCOMPARE(app.Form1->ScriptPath, QStringLiteral(".avs"));
+    QCOMPARE(app.mainWindow->handoff().scriptPath(), QStringLiteral(".avs"));
     QCOMPARE(fileBytes(app.path(QStringLiteral(".avs"))), QByteArray("\r\n"));
     QVERIFY(app.desktop.messages.isEmpty());
     QVERIFY(app.desktop.starts.isEmpty());
@@ -536,15 +550,15 @@ void HandoffTest::handOffBeforeAnyRefreshOrChoice()
 
 void HandoffTest::secondHandOffReplacesTheFirst()
 {
-    HandoffApp run;
+    HandoffRun run;
     run.handOff(run.video);
-    run.form().RadioButton3->click();
-    run.form().SpeedButton2->click();
+    run.request.rate = FrameRate::Ntsc;
+    run.handOff();
 
     QCOMPARE(run.desktop().starts.size(), 2);
     QCOMPARE(run.desktop().starts.at(0).argument, run.desktop().starts.at(1).argument);
     QCOMPARE(
-        fileBytes(run.form().ScriptPath),
+        fileBytes(run.handoff.scriptPath()),
         ("DirectShowSource(\"" + windowsReadsAs(run.video) + "\", fps=23.976)\r\n").toLatin1());
 }
 
@@ -567,9 +581,9 @@ void HandoffTest::chosenScriptIsNeverReplacedByItsOwnScript()
 
     HandoffSettings settings;
     settings.language = language;
-    HandoffApp run(settings);
+    HandoffRun run(settings);
     run.handOff(run.video);
-    const QString firstScript = run.form().ScriptPath;
+    const QString firstScript = run.handoff.scriptPath();
 
     // The user's own script, chosen as the video: its name less ".avs" plus ".avs" is itself.
     const QString ownScript = run.path(QStringLiteral("clips/mine.avs"));
@@ -580,10 +594,10 @@ void HandoffTest::chosenScriptIsNeverReplacedByItsOwnScript()
     QCOMPARE(fileBytes(ownScript), QByteArray("Version()\r\n"));
     QCOMPARE(shownMessages(run.desktop()), messages);
     QCOMPARE(run.desktop().starts.size(), 1);
-    QCOMPARE(run.form().ScriptPath, firstScript);
+    QCOMPARE(run.handoff.scriptPath(), firstScript);
     // Neither the next choice nor the exit deletes it as the last script.
     run.open(std::nullopt);
-    run.form().close();
+    run.close();
     QVERIFY(QFile::exists(ownScript));
 }
 
@@ -615,16 +629,19 @@ void HandoffTest::closeRemovesTheScriptWhenAsked()
 
     HandoffApp run;
     run.handOff(run.video);
-    const QString script = run.form().ScriptPath;
+    const QString script = run.form().handoff().scriptPath();
     QVERIFY(QFile::exists(script));
 
     run.form().show();
     QVERIFY(QTest::qWaitForWindowExposed(&run.form()));
     // The settings at closing time count, not those at the hand-off.
-    run.form().Memo1.replaceLine(SettingsLine::ScriptDelete, scriptDelete);
-    run.form().Memo1.replaceLine(SettingsLine::ScriptForward, forward);
+    HandoffSettings atClosing;
+    atClosing.virtualDub = run.virtualDub;
+    atClosing.scriptDelete = scriptDelete;
+    atClosing.forward = forward;
+    run.changeSettings(atClosing);
     if (byMenu)
-        run.form().Beenden1->trigger();
+        run.form().exitAction->trigger();
     else
         QVERIFY(run.form().close());
 
@@ -635,16 +652,16 @@ void HandoffTest::closeRemovesTheScriptWhenAsked()
 
 void HandoffTest::closeRemovesOnlyTheLastScript()
 {
-    HandoffApp run;
+    HandoffRun run;
     run.handOff(run.video);
-    const QString first = run.form().ScriptPath;
+    const QString first = run.handoff.scriptPath();
     const QString other = run.path(QStringLiteral("clips/other.avi"));
     createFile(other);
-    run.form().Memo1.replaceLine(SettingsLine::ScriptDelete, QStringLiteral("false"));
+    run.settings.setValue(Setting::ScriptDelete, QStringLiteral("false"));
     run.handOff(other);
-    run.form().Memo1.replaceLine(SettingsLine::ScriptDelete, QStringLiteral("true"));
+    run.settings.setValue(Setting::ScriptDelete, QStringLiteral("true"));
 
-    run.form().close();
+    run.close();
     QVERIFY(QFile::exists(first));
     QVERIFY(!QFile::exists(run.path(QStringLiteral("clips/other.avs"))));
 }
@@ -690,7 +707,7 @@ void HandoffTest::onlyItsOwnScriptIsReplaced()
 
     HandoffSettings settings;
     settings.language = language;
-    HandoffApp run(settings);
+    HandoffRun run(settings);
     createFile(run.path(QStringLiteral("home/notes.txt")), "my notes\n");
     createFile(run.path(QStringLiteral("home/ours.avs")), "DirectShowSource(\"a.avi\")\r\n");
     if (place.contains(QLatin1String("null")))
@@ -705,7 +722,7 @@ void HandoffTest::onlyItsOwnScriptIsReplaced()
 
     if (note.isEmpty()) {
         QVERIFY(run.desktop().messages.isEmpty());
-        QCOMPARE(run.form().ScriptPath, script);
+        QCOMPARE(run.handoff.scriptPath(), script);
         QCOMPARE(
             fileBytes(script),
             ("DirectShowSource(\"" + windowsReadsAs(run.video) + "\", fps=25)\r\n").toLatin1());
@@ -719,10 +736,10 @@ void HandoffTest::onlyItsOwnScriptIsReplaced()
     QCOMPARE(shownMessages(run.desktop()), shown);
     QVERIFY(run.desktop().starts.isEmpty());
     QVERIFY(run.desktop().errors.isEmpty());
-    QCOMPARE(run.form().ScriptPath, QString());
+    QCOMPARE(run.handoff.scriptPath(), QString());
     // Neither the next choice nor the exit takes it for the script.
     run.open(std::nullopt);
-    run.form().close();
+    run.close();
     const QStringList after{placeState(script), placeState(run.path("home/notes.txt")),
                             placeState(run.path("home/ours.avs")),
                             placeState(run.path("home/null")),
@@ -756,9 +773,9 @@ void HandoffTest::removesOnlyTheScriptAsItWrote()
     QFETCH(bool, removed);
     SKIP_ROW_ON_OTHER_SYSTEMS();
 
-    HandoffApp run;
+    HandoffRun run;
     run.handOff(run.video);
-    const QString script = run.form().ScriptPath;
+    const QString script = run.handoff.scriptPath();
     const QString copy = run.path(QStringLiteral("clips/copy.avs"));
     createFile(copy, fileBytes(script));
     if (!change.isEmpty()) {
@@ -768,7 +785,7 @@ void HandoffTest::removesOnlyTheScriptAsItWrote()
     const QString before = placeState(script);
 
     if (byExit)
-        run.form().close();
+        run.close();
     else
         run.open(std::nullopt);
 
@@ -780,7 +797,7 @@ void HandoffTest::failedWriteLeavesNothingToRemove()
 {
     // The script of an earlier run, exactly as this hand-off would write it, cannot be replaced:
     // the error box says so, and neither the next choice nor the exit removes it.
-    HandoffApp run;
+    HandoffRun run;
     const QString script = run.path(QStringLiteral("clips/holiday.avs"));
     const QByteArray earlier =
         "DirectShowSource(\"" + windowsReadsAs(run.video).toLatin1() + "\", fps=25)\r\n";
@@ -794,10 +811,10 @@ void HandoffTest::failedWriteLeavesNothingToRemove()
     QCOMPARE(run.desktop().errors.size(), 1);
     QVERIFY(
         run.desktop().errors.constFirst().startsWith("Cannot create file \"" + script + "\". "));
-    QCOMPARE(run.form().ScriptPath, script);
+    QCOMPARE(run.handoff.scriptPath(), script);
 
     run.open(std::nullopt);
-    run.form().close();
+    run.close();
     QCOMPARE(fileBytes(script), earlier);
 }
 
@@ -824,7 +841,7 @@ void HandoffTest::drivePathsAsWineReadsThem()
     if (onWindows())
         QSKIP("Drive paths are Windows' own paths there");
 
-    HandoffApp run;
+    HandoffRun run;
     QVERIFY(QDir().mkpath(run.path(QStringLiteral("wine/drive_c/users/Public"))));
     QVERIFY(QDir().mkpath(run.path(QStringLiteral("wine/drive_c/tmp/x"))));
     // Where the path would lead if ".." went up through the drive's link.
@@ -833,12 +850,12 @@ void HandoffTest::drivePathsAsWineReadsThem()
     createFile(run.path(QStringLiteral("wine/drive_c/program files/virtualdub/virtualdub.exe")),
                "MZ");
     const QString virtualDub = QStringLiteral(R"(C:\Program Files\VirtualDub\VirtualDub.exe)");
-    run.form().Memo1.replaceLine(SettingsLine::VirtualDubPath, virtualDub);
-    run.form().Memo1.replaceLine(SettingsLine::ScriptTarget, target);
+    run.settings.setValue(Setting::VirtualDubPath, virtualDub);
+    run.settings.setValue(Setting::ScriptTarget, target);
     run.handOff(run.video);
 
     QCOMPARE(shownMessages(run.desktop()), Messages{});
-    QCOMPARE(run.form().ScriptPath, target + "holiday.avs");
+    QCOMPARE(run.handoff.scriptPath(), target + "holiday.avs");
     if (written.isEmpty()) {
         // Not found in any case: the write fails as Wine's would.
         QCOMPARE(run.desktop().errors.size(), 1);
@@ -853,7 +870,7 @@ void HandoffTest::drivePathsAsWineReadsThem()
     QCOMPARE(run.desktop().starts.constFirst().argument, target + "holiday.avs");
 
     // The exit removes it through the same path.
-    run.form().close();
+    run.close();
     QVERIFY(!QFile::exists(run.path(written)));
 }
 
@@ -891,22 +908,22 @@ void HandoffTest::scriptPathsWindowsReadsOtherwise()
 
     HandoffSettings settings;
     settings.language = language;
-    HandoffApp run(settings);
-    const QString dir = run.app.dir.path();
+    HandoffRun run(settings);
+    const QString dir = run.dirPath();
     QVERIFY(QDir().mkpath(run.path(QStringLiteral("out"))));
     QVERIFY(QDir().mkpath(run.path(QStringLiteral("clips/out"))));
     createFile(run.path(video));
     const QStringList before = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     target.replace("{dir}", dir);
-    run.form().Memo1.replaceLine(SettingsLine::ScriptTarget, target);
+    run.settings.setValue(Setting::ScriptTarget, target);
     run.handOff(run.path(video));
 
     if (!written.isEmpty()) {
         QVERIFY(run.desktop().messages.isEmpty());
-        QCOMPARE(run.form().ScriptPath, written);
+        QCOMPARE(run.handoff.scriptPath(), written);
         QVERIFY(QFile::exists(run.path(written)));
         QCOMPARE(run.desktop().starts.constFirst().argument, written);
-        QCOMPARE(run.desktop().starts.constFirst().workingDirectory, run.form().StartDir);
+        QCOMPARE(run.desktop().starts.constFirst().workingDirectory, run.request.startDirectory);
         return;
     }
     const QString scriptPath =
@@ -933,7 +950,7 @@ void HandoffTest::scriptPathsWindowsReadsOtherwise()
                                                               : Messages{};
     QCOMPARE(shownMessages(run.desktop()), shown);
     QVERIFY(run.desktop().starts.isEmpty());
-    QCOMPARE(run.form().ScriptPath, QString());
+    QCOMPARE(run.handoff.scriptPath(), QString());
     QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QVERIFY(QDir(run.path(QStringLiteral("out"))).isEmpty());
     QVERIFY(QDir(run.path(QStringLiteral("clips/out"))).isEmpty());
@@ -965,11 +982,11 @@ void HandoffTest::videoPathsWindowsReadsOtherwise()
 
     HandoffSettings settings;
     settings.language = language;
-    HandoffApp run(settings);
+    HandoffRun run(settings);
     const QString path = run.path(video);
     createFile(path);
     const QStringList before =
-        QDir(run.app.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QDir(run.dirPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     const QStringList videosBefore = QDir(QFileInfo(path).path()).entryList(QDir::Files);
     run.handOff(path);
 
@@ -988,8 +1005,8 @@ void HandoffTest::videoPathsWindowsReadsOtherwise()
                                                               : Messages{};
     QCOMPARE(shownMessages(run.desktop()), shown);
     QVERIFY(run.desktop().starts.isEmpty());
-    QCOMPARE(run.form().ScriptPath, QString());
-    QCOMPARE(QDir(run.app.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QCOMPARE(run.handoff.scriptPath(), QString());
+    QCOMPARE(QDir(run.dirPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), videosBefore);
 }
 
@@ -999,7 +1016,7 @@ void HandoffTest::controlCharacterInTheFreeRate()
     // would cut the script's line.
     HandoffSettings settings;
     settings.fps = QStringLiteral("25") + QChar(0) + QStringLiteral("30");
-    HandoffApp run(settings);
+    HandoffRun run(settings);
     run.handOff(run.video);
     QCOMPARE(shownMessages(run.desktop()),
              (Messages{{"Note!", "The frame rate contains a control character (such as a line "

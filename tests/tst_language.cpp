@@ -22,7 +22,8 @@ QStringList with(QStringList values, qsizetype valueIndex, const QString &value)
 
 QAction *command(const AppUnderTest &app, const QString &code)
 {
-    return code == SettingsToken::German ? app.Form1->Deutsch1 : app.Form1->English1;
+    return code == SettingsToken::German ? app.mainWindow->germanAction
+                                         : app.mainWindow->englishAction;
 }
 
 } // namespace
@@ -41,7 +42,7 @@ private slots:
     void otherSettingsAreSavedAsTheDialogLoadsThem();
     void cancelledDialogEditsAreNotSaved();
     void mainWindowFrameRateIsResetToTheStoredOne();
-    void singleLineListGetsACompleteFile();
+    void emptyListGetsACompleteFile();
     void restartComesUpInTheChosenLanguage();
     void qtTextsFollowTheLanguage_data();
     void qtTextsFollowTheLanguage();
@@ -63,23 +64,24 @@ void LanguageTest::commandStoresTheLanguageAndTheRefreshCaptionsShow()
     QFETCH(QString, code);
 
     AppUnderTest app(settingsWithValues(with(Defaults, 6, before)));
-    app.Form1->Button3Click();
+    app.mainWindow->refreshSettings();
     command(app, code)->trigger();
 
     QCOMPARE(app.settingsBytes(), settingsWithValues(with(Defaults, 6, code)));
-    QCOMPARE(app.Form1->LanguageCode, code);
-    QCOMPARE(app.Form1->Memo1.line(SettingsLine::LanguageSetting), code);
+    QCOMPARE(app.mainWindow->settingsState().languageCode, code);
+    QCOMPARE(app.mainWindow->settingsState().settings.value(Setting::Language), code);
     // The refresh after the save has put its own table over the command's.
     QCOMPARE(captionsOnScreen(app), captionsOfTable(refreshCaptions(), code));
-    QCOMPARE(app.Form1->Beenden1->text(), code == u"eng"_s ? u"Exit"_s : u"Beenden"_s);
+    QCOMPARE(app.mainWindow->exitAction->text(), code == u"eng"_s ? u"Exit"_s : u"Beenden"_s);
     QCOMPARE(app.settingsDialog()->windowTitle(),
              code == u"eng"_s ? u" Settings"_s : u"Einstellungen"_s);
     // Never translated, never checked.
-    QCOMPARE(app.Form1->Deutsch1->text(), u"Deutsch"_s);
-    QCOMPARE(app.Form1->English1->text(), u"English"_s);
-    QVERIFY(!app.Form1->Deutsch1->isChecked() && !app.Form1->English1->isChecked());
-    QCOMPARE(app.Form1->windowTitle(), u"Scriptlotse"_s);
-    QCOMPARE(app.settingsDialog()->RadioButton7->text(), u"C:\\"_s);
+    QCOMPARE(app.mainWindow->germanAction->text(), u"Deutsch"_s);
+    QCOMPARE(app.mainWindow->englishAction->text(), u"English"_s);
+    QVERIFY(!app.mainWindow->germanAction->isChecked()
+            && !app.mainWindow->englishAction->isChecked());
+    QCOMPARE(app.mainWindow->windowTitle(), u"Scriptlotse"_s);
+    QCOMPARE(app.settingsDialog()->driveCButton->text(), u"C:\\"_s);
     // The dialog was driven hidden.
     QVERIFY(!app.settingsDialog()->isVisible());
     QVERIFY(app.desktop.errors.isEmpty());
@@ -98,10 +100,10 @@ void LanguageTest::commandCaptionsDifferFromTheRefreshInFourPlaces()
                 differences << u"%1 %2 \"%3\""_s.arg(code, it.key(), it.value());
         }
     }
-    QCOMPARE(differences,
-             (QStringList{"eng Form1.Beenden1 \"Close\"", "eng Form2.Form2 \"Settings\"",
-                          "eng Form2.GroupBox1 \" VirtualDub location\"",
-                          "deu Form2.Form2 \" Einstellungen\""}));
+    QCOMPARE(differences, (QStringList{"eng MainWindow.exitAction \"Close\"",
+                                       "eng SettingsDialog.SettingsDialog \"Settings\"",
+                                       "eng SettingsDialog.virtualDubBox \" VirtualDub location\"",
+                                       "deu SettingsDialog.SettingsDialog \" Einstellungen\""}));
 }
 
 void LanguageTest::failedSaveLeavesTheCommandsOwnCaptions_data()
@@ -118,9 +120,9 @@ void LanguageTest::failedSaveLeavesTheCommandsOwnCaptions()
     QFETCH(QString, code);
 
     AppUnderTest app(settingsWithValues(with(Defaults, 6, before)));
-    app.Form1->Button3Click();
+    app.mainWindow->refreshSettings();
     const QByteArray stored = app.settingsBytes();
-    clickOn(app.Form1->RadioButton3);
+    clickOn(app.mainWindow->ntscButton);
     {
         SettingsFileBlocked blocked(app.dir.path());
         command(app, code)->trigger();
@@ -130,11 +132,11 @@ void LanguageTest::failedSaveLeavesTheCommandsOwnCaptions()
     QVERIFY2(app.desktop.errors.constFirst().contains(app.settingsPath()),
              qPrintable(app.desktop.errors.constFirst()));
     QCOMPARE(app.settingsBytes(), stored);
-    QCOMPARE(app.Form1->LanguageCode, code);
-    QCOMPARE(app.Form1->Memo1.line(SettingsLine::LanguageSetting), code);
+    QCOMPARE(app.mainWindow->settingsState().languageCode, code);
+    QCOMPARE(app.mainWindow->settingsState().settings.value(Setting::Language), code);
     QCOMPARE(captionsOnScreen(app), captionsOfTable(languageCommandCaptions(), code));
     // No refresh ran: the user's frame rate in the main window stays.
-    QVERIFY(app.Form1->RadioButton3->isChecked());
+    QVERIFY(app.mainWindow->ntscButton->isChecked());
     QVERIFY(!app.settingsDialog()->isVisible());
     QVERIFY(app.desktop.messages.isEmpty());
 }
@@ -151,7 +153,7 @@ void LanguageTest::otherSettingsAreSavedAsTheDialogLoadsThem_data()
     QTest::newRow("other tokens, C:\\ kept") << settingsWithValues(others) << with(others, 6, "deu");
     QTest::newRow("free rate kept") << settingsWithValues(with(Defaults, 3, "29.97")) << with(with(Defaults, 3, "29.97"), 6, "deu");
     QTest::newRow("no token in lines 3, 5, 9, 11, 15") << settingsWithValues({"", "yes", "TRUE", "25", "", "False", "eng", "c:\\"}) << with(Defaults, 6, "deu");
-    QStringList altered = SettingsFile::completeLines(others) << "a 17th line";
+    QStringList altered = fileLinesWithValues(others) << "a 17th line";
     altered[2] = u"[AviSynth]"_s;
     QTest::newRow("altered header and a 17th line") << settingsBytes(altered) << with(others, 6, "deu");
 }
@@ -163,71 +165,71 @@ void LanguageTest::otherSettingsAreSavedAsTheDialogLoadsThem()
     QFETCH(QStringList, written);
 
     AppUnderTest app(stored);
-    app.Form1->Button3Click();
-    app.Form1->Deutsch1->trigger();
+    app.mainWindow->refreshSettings();
+    app.mainWindow->germanAction->trigger();
     QCOMPARE(app.settingsBytes(), settingsWithValues(written));
 }
 
 void LanguageTest::cancelledDialogEditsAreNotSaved()
 {
     AppUnderTest app;
-    app.Form1->Button3Click();
-    QVERIFY(withSettingsDialog(app, [](TForm2 &dialog) {
-        dialog.Edit1->setText(u"/not/saved.exe"_s);
-        clickOn(dialog.RadioButton2);
-        clickOn(dialog.RadioButton6);
-        clickOn(dialog.CheckBox1);
-        clickOn(dialog.CheckBox2);
-        clickOn(dialog.RadioButton7);
-        clickOn(dialog.Button2);
+    app.mainWindow->refreshSettings();
+    QVERIFY(withSettingsDialog(app, [](SettingsDialog &dialog) {
+        dialog.virtualDubPathEdit->setText(u"/not/saved.exe"_s);
+        clickOn(dialog.aviSynthNoButton);
+        clickOn(dialog.otherRateButton);
+        clickOn(dialog.autoStartCheck);
+        clickOn(dialog.onlyCreateScriptCheck);
+        clickOn(dialog.driveCButton);
+        clickOn(dialog.cancelButton);
     }));
-    app.Form1->Deutsch1->trigger();
+    app.mainWindow->germanAction->trigger();
     QCOMPARE(app.settingsBytes(), settingsWithValues(with(Defaults, 6, "deu")));
 }
 
 void LanguageTest::mainWindowFrameRateIsResetToTheStoredOne()
 {
     AppUnderTest app;
-    app.Form1->Button3Click();
-    clickOn(app.Form1->RadioButton3);
-    QCOMPARE(app.Form1->Edit2->text(), u"23.976"_s);
+    app.mainWindow->refreshSettings();
+    clickOn(app.mainWindow->ntscButton);
+    QCOMPARE(app.mainWindow->otherRateEdit->text(), u"23.976"_s);
 
-    app.Form1->English1->trigger();
-    QVERIFY(app.Form1->RadioButton2->isChecked());
-    QCOMPARE(app.Form1->Edit2->text(), u"25"_s);
-    QVERIFY(!app.Form1->Edit2->isEnabled());
+    app.mainWindow->englishAction->trigger();
+    QVERIFY(app.mainWindow->palButton->isChecked());
+    QCOMPARE(app.mainWindow->otherRateEdit->text(), u"25"_s);
+    QVERIFY(!app.mainWindow->otherRateEdit->isEnabled());
 }
 
-void LanguageTest::singleLineListGetsACompleteFile()
+void LanguageTest::emptyListGetsACompleteFile()
 {
     // A directory where the settings file belongs: the first refresh fails and the settings list
-    // keeps its one designed line. The user clears the way and switches the language.
+    // stays empty. The user clears the way and switches the language.
     AppUnderTest app;
     QVERIFY(QDir().mkdir(app.settingsPath()));
-    app.Form1->Button3Click();
-    QCOMPARE(app.Form1->Memo1.count(), 1);
+    app.mainWindow->refreshSettings();
+    QVERIFY(app.mainWindow->settingsState().settings.lines().isEmpty());
     QVERIFY(QDir().rmdir(app.settingsPath()));
 
-    app.Form1->Deutsch1->trigger();
+    app.mainWindow->germanAction->trigger();
     const QStringList written = {"", "true", "false", "", "true", "true", "deu", "same as video"};
     QCOMPARE(app.settingsBytes(), settingsWithValues(written));
-    QCOMPARE(app.Form1->Memo1.lines(), SettingsFile::completeLines(written));
+    QCOMPARE(app.mainWindow->settingsState().settings.lines(), fileLinesWithValues(written));
     QCOMPARE(captionsOnScreen(app), captionsOfTable(refreshCaptions(), u"deu"_s));
 }
 
 void LanguageTest::restartComesUpInTheChosenLanguage()
 {
     AppUnderTest app;
-    app.Form1->Button3Click();
-    app.Form1->Deutsch1->trigger();
+    app.mainWindow->refreshSettings();
+    app.mainWindow->germanAction->trigger();
 
     // The program starts again in the same directory.
     ProgramWindows restarted;
-    restarted.Form1->Button3Click();
-    QCOMPARE(restarted.Form1->LanguageCode, u"deu"_s);
-    QCOMPARE(restarted.Form1->Beenden1->text(), u"Beenden"_s);
+    restarted.mainWindow->refreshSettings();
+    QCOMPARE(restarted.mainWindow->settingsState().languageCode, u"deu"_s);
+    QCOMPARE(restarted.mainWindow->exitAction->text(), u"Beenden"_s);
     QCOMPARE(restarted.settingsDialog()->windowTitle(), u"Einstellungen"_s);
-    QCOMPARE(restarted.settingsDialog()->GroupBox1->title(), u" Pfad zu VirtualDub "_s);
+    QCOMPARE(restarted.settingsDialog()->virtualDubBox->title(), u" Pfad zu VirtualDub "_s);
 }
 
 // Qt's own file dialog, as Qt draws it where the desktop has no dialog of its own: its labels and
@@ -269,12 +271,12 @@ void LanguageTest::qtTextsFollowTheLanguage()
     QFETCH(QStringList, texts);
 
     AppUnderTest app(settingsWithValues(with(Defaults, 6, stored)));
-    QFileDialog openBefore(app.Form1.get());
+    QFileDialog openBefore(app.mainWindow.get());
     openBefore.setOption(QFileDialog::DontUseNativeDialog);
-    app.Form1->Button3Click();
+    app.mainWindow->refreshSettings();
     for (const QString &code : commands)
         command(app, code)->trigger();
-    QFileDialog openedAfter(app.Form1.get());
+    QFileDialog openedAfter(app.mainWindow.get());
     openedAfter.setOption(QFileDialog::DontUseNativeDialog);
 
     QCOMPARE(fileDialogTexts(openedAfter), texts);
@@ -282,7 +284,8 @@ void LanguageTest::qtTextsFollowTheLanguage()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(fileDialogTexts(openBefore), texts);
     // The program's own texts keep their tables.
-    QCOMPARE(captionsOnScreen(app), captionsOfTable(refreshCaptions(), app.Form1->LanguageCode));
+    QCOMPARE(captionsOnScreen(app),
+             captionsOfTable(refreshCaptions(), app.mainWindow->settingsState().languageCode));
 }
 
 QTEST_MAIN(LanguageTest)

@@ -580,9 +580,9 @@ void LaunchTest::handOffStartsTheStandInForReal()
     const QString record = app.path(QStringLiteral("record"));
     qputenv(RecordVariable.toLatin1(), QFile::encodeName(record));
 
-    app.Form1->Button3Click();
+    app.mainWindow->refreshSettings();
     desktop.openFileAnswers.enqueue(video);
-    app.Form1->SpeedButton1->click();
+    app.mainWindow->openButton->click();
 
     const QString script = app.path(QStringLiteral("my clips/My_Clip.avs"));
     QCOMPARE(fileBytes(script),
@@ -590,7 +590,7 @@ void LaunchTest::handOffStartsTheStandInForReal()
     QVERIFY(desktop.errors.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
     const Record seen = readRecord(record);
-    QCOMPARE(seen.workingDirectory, app.Form1->StartDir);
+    QCOMPARE(seen.workingDirectory, app.mainWindow->startDirectory());
     const QStringList expected =
         throughWine ? QStringList{virtualDub, zDrivePath(script)} : QStringList{script};
     QCOMPARE(seen.arguments.mid(1), expected);

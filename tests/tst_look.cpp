@@ -108,9 +108,9 @@ int offCentre(const QRect &frame, const QRect &reference)
 void useLanguage(AppUnderTest &app, const QString &language)
 {
     QStringList lines = SettingsFile::defaultLines();
-    lines[SettingsLine::LanguageSetting] = language;
+    lines[valueLine(Setting::Language)] = language;
     app.writeSettings(settingsBytes(lines));
-    app.Form1->Button3Click();
+    app.mainWindow->refreshSettings();
 }
 
 } // namespace
@@ -148,7 +148,7 @@ void LookTest::groupBoxFrameRunsThroughTheCaptionAndAroundTheControls()
     // All three windows: the dialogs, made here, are children of the main window.
     app.settingsDialog();
     app.aboutWindow();
-    const QList<QGroupBox *> boxes = app.Form1->findChildren<QGroupBox *>();
+    const QList<QGroupBox *> boxes = app.mainWindow->findChildren<QGroupBox *>();
     QCOMPARE(boxes.size(), 9);
     for (QGroupBox *box : boxes) {
         const QString name = box->window()->objectName() + u'.' + box->objectName();
@@ -204,11 +204,11 @@ void LookTest::tabEntersARadioGroupOnItsCheckedButton_data()
     QTest::addColumn<QString>("checkedByArrow");
 
     // The settings file holds the defaults: PAL, AviSynth check on, target beside the video.
-    QTest::newRow("main window, frame rate") << "Form1" << "Edit1" << 1 << "RadioButton2" << Qt::Key_Right << "RadioButton3";
-    QTest::newRow("settings, AviSynth check") << "Form2" << "Button1" << 1 << "RadioButton1" << Qt::Key_Right << "RadioButton2";
-    QTest::newRow("settings, frame rate") << "Form2" << "Button1" << 2 << "RadioButton4" << Qt::Key_Right << "RadioButton5";
-    QTest::newRow("settings, target directory") << "Form2" << "Button2" << 1 << "RadioButton9" << Qt::Key_Left << "RadioButton7";
-    QTest::newRow("About, donation") << "Form3" << "OKButton" << 1 << "RadioButton2" << Qt::Key_Right << "RadioButton3";
+    QTest::newRow("main window, frame rate") << "MainWindow" << "videoPathEdit" << 1 << "palButton" << Qt::Key_Right << "ntscButton";
+    QTest::newRow("settings, AviSynth check") << "SettingsDialog" << "applyButton" << 1 << "aviSynthYesButton" << Qt::Key_Right << "aviSynthNoButton";
+    QTest::newRow("settings, frame rate") << "SettingsDialog" << "applyButton" << 2 << "palButton" << Qt::Key_Right << "ntscButton";
+    QTest::newRow("settings, target directory") << "SettingsDialog" << "cancelButton" << 1 << "sameAsVideoButton" << Qt::Key_Left << "driveCButton";
+    QTest::newRow("About, donation") << "AboutWindow" << "okButton" << 1 << "twoEuroButton" << Qt::Key_Right << "fiveEuroButton";
 }
 // clang-format on
 
@@ -222,10 +222,10 @@ void LookTest::tabEntersARadioGroupOnItsCheckedButton()
     QFETCH(QString, checkedByArrow);
 
     AppUnderTest app;
-    app.Form1->Button3Click();
-    QWidget *shown = window == u"Form1"   ? app.Form1.get()
-                     : window == u"Form2" ? static_cast<QWidget *>(app.settingsDialog())
-                                          : app.aboutWindow();
+    app.mainWindow->refreshSettings();
+    QWidget *shown = window == u"MainWindow"       ? app.mainWindow.get()
+                     : window == u"SettingsDialog" ? static_cast<QWidget *>(app.settingsDialog())
+                                                   : app.aboutWindow();
     QVERIFY(showActive(shown));
     const auto control = [shown](const QString &name) { return shown->findChild<QWidget *>(name); };
     const auto tabFromStart = [&] {
@@ -255,9 +255,10 @@ void LookTest::windowsHaveTheirDesignedFrames_data()
     QTest::addColumn<bool>("minimise");
     QTest::addColumn<bool>("systemMenu");
     QTest::addColumn<bool>("toolWindow");
-    QTest::newRow("main window: system menu and minimise") << "Form1" << true << true << false;
-    QTest::newRow("settings dialog: tool window, no buttons") << "Form2" << false << false << true;
-    QTest::newRow("About window: no buttons") << "Form3" << false << false << false;
+    QTest::newRow("main window: system menu and minimise") << "MainWindow" << true << true << false;
+    QTest::newRow("settings dialog: tool window, no buttons")
+        << "SettingsDialog" << false << false << true;
+    QTest::newRow("About window: no buttons") << "AboutWindow" << false << false << false;
 }
 
 void LookTest::windowsHaveTheirDesignedFrames()
@@ -269,9 +270,9 @@ void LookTest::windowsHaveTheirDesignedFrames()
 
     AppUnderTest app;
     QWidget *shown = app.aboutWindow();
-    if (window == QLatin1String("Form1"))
-        shown = app.Form1.get();
-    else if (window == QLatin1String("Form2"))
+    if (window == QLatin1String("MainWindow"))
+        shown = app.mainWindow.get();
+    else if (window == QLatin1String("SettingsDialog"))
         shown = app.settingsDialog();
     if (shown->layout())
         shown->layout()->activate();
@@ -295,8 +296,8 @@ void LookTest::windowsHaveTheirDesignedFrames()
 void LookTest::windowsOpenCentredInTheSamePlaceEachTime_data()
 {
     QTest::addColumn<QString>("command");
-    QTest::newRow("settings dialog") << QStringLiteral("Einstellungen2");
-    QTest::newRow("About window") << QStringLiteral("ber1");
+    QTest::newRow("settings dialog") << QStringLiteral("settingsAction");
+    QTest::newRow("About window") << QStringLiteral("aboutAction");
 }
 
 void LookTest::windowsOpenCentredInTheSamePlaceEachTime()
@@ -304,18 +305,18 @@ void LookTest::windowsOpenCentredInTheSamePlaceEachTime()
     QFETCH(QString, command);
 
     AppUnderTest app;
-    app.Form1->Button3Click();
-    QVERIFY(showActive(app.Form1.get()));
-    const QRect mainFrame = app.Form1->frameGeometry();
-    QVERIFY2(offCentre(mainFrame, app.Form1->screen()->availableGeometry()) <= 1,
+    app.mainWindow->refreshSettings();
+    QVERIFY(showActive(app.mainWindow.get()));
+    const QRect mainFrame = app.mainWindow->frameGeometry();
+    QVERIFY2(offCentre(mainFrame, app.mainWindow->screen()->availableGeometry()) <= 1,
              "main window off the screen's centre");
 
-    auto *menuCommand = app.Form1->findChild<QAction *>(command);
+    auto *menuCommand = app.mainWindow->findChild<QAction *>(command);
     QVERIFY(menuCommand);
     QList<QRect> frames;
     for (int opening = 0; opening < 2; ++opening) {
         // Noted inside the modal loop, then closed.
-        QTimer::singleShot(0, app.Form1.get(), [&frames] {
+        QTimer::singleShot(0, app.mainWindow.get(), [&frames] {
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             frames << (dialog ? dialog->frameGeometry() : QRect());
             if (dialog)

@@ -58,17 +58,15 @@ void MainWindowTest::controlsSitWhereDesigned_data()
     QTest::addColumn<bool>("shown");
 
     const QString client = QStringLiteral("ClientArea");
-    QTest::newRow("SpeedButton2") << "SpeedButton2" << client << QRect(312, 68, 65, 25) << "" << 11 << false << true;
-    QTest::newRow("GroupBox1") << "GroupBox1" << client << QRect(8, 8, 369, 56) << " Video-Datei " << 11 << true << true;
-    QTest::newRow("SpeedButton1") << "SpeedButton1" << "GroupBox1" << QRect(320, 20, 41, 21) << "" << 11 << true << true;
-    QTest::newRow("Edit1") << "Edit1" << "GroupBox1" << QRect(8, 20, 305, 21) << "" << 11 << false << true;
-    QTest::newRow("RadioButton2") << "RadioButton2" << client << QRect(129, 73, 41, 17) << "PAL" << 9 << false << true;
-    QTest::newRow("RadioButton3") << "RadioButton3" << client << QRect(171, 73, 49, 17) << "NTSC" << 9 << false << true;
-    QTest::newRow("RadioButton4") << "RadioButton4" << client << QRect(218, 73, 45, 17) << "Frei" << 9 << false << true;
-    QTest::newRow("Edit2") << "Edit2" << client << QRect(264, 72, 33, 19) << "Edit2" << 9 << false << true;
-    QTest::newRow("RadioButton1") << "RadioButton1" << client << QRect(8, 73, 121, 17) << "Ohne fps Parameter" << 9 << false << true;
-    QTest::newRow("Button3") << "Button3" << client << QRect(88, 120, 161, 33) << "Code für Aktualisierung" << 11 << false << false;
-    QTest::newRow("Button4") << "Button4" << client << QRect(272, 120, 81, 33) << "Aktualisieren" << 11 << false << false;
+    QTest::newRow("handOffButton") << "handOffButton" << client << QRect(312, 68, 65, 25) << "" << 11 << false << true;
+    QTest::newRow("videoFileBox") << "videoFileBox" << client << QRect(8, 8, 369, 56) << " Video-Datei " << 11 << true << true;
+    QTest::newRow("openButton") << "openButton" << "videoFileBox" << QRect(320, 20, 41, 21) << "" << 11 << true << true;
+    QTest::newRow("videoPathEdit") << "videoPathEdit" << "videoFileBox" << QRect(8, 20, 305, 21) << "" << 11 << false << true;
+    QTest::newRow("palButton") << "palButton" << client << QRect(129, 73, 41, 17) << "PAL" << 9 << false << true;
+    QTest::newRow("ntscButton") << "ntscButton" << client << QRect(171, 73, 49, 17) << "NTSC" << 9 << false << true;
+    QTest::newRow("otherRateButton") << "otherRateButton" << client << QRect(218, 73, 45, 17) << "Frei" << 9 << false << true;
+    QTest::newRow("otherRateEdit") << "otherRateEdit" << client << QRect(264, 72, 33, 19) << "Edit2" << 9 << false << true;
+    QTest::newRow("noRateButton") << "noRateButton" << client << QRect(8, 73, 121, 17) << "Ohne fps Parameter" << 9 << false << true;
 }
 // clang-format on
 
@@ -83,8 +81,8 @@ void MainWindowTest::controlsSitWhereDesigned()
     QFETCH(bool, shown);
 
     AppUnderTest app;
-    app.Form1->show();
-    auto *control = app.Form1->findChild<QWidget *>(name);
+    app.mainWindow->show();
+    auto *control = app.mainWindow->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), parent);
     QCOMPARE(control->geometry(), geometry);
@@ -101,22 +99,22 @@ void MainWindowTest::controlsSitWhereDesigned()
         shownText = edit->text();
     QCOMPARE(shownText, text);
     // The hidden carriers stay hidden whatever happens to the window.
-    app.Form1->showMinimized();
-    app.Form1->showNormal();
+    app.mainWindow->showMinimized();
+    app.mainWindow->showNormal();
     QCOMPARE(control->isVisible(), shown);
 }
 
 void MainWindowTest::captionsFitTheirDesignedWidths()
 {
     AppUnderTest app;
-    app.Form1->show();
+    app.mainWindow->show();
     for (const auto &language : {QStringLiteral("deu"), QStringLiteral("eng")}) {
         QStringList lines = SettingsFile::defaultLines();
-        lines[SettingsLine::LanguageSetting] = language;
+        lines[valueLine(Setting::Language)] = language;
         app.writeSettings(settingsBytes(lines));
-        app.Form1->Button3Click();
+        app.mainWindow->refreshSettings();
         // Both windows: the settings dialog is a child of the main window.
-        for (QAbstractButton *button : app.Form1->findChildren<QAbstractButton *>()) {
+        for (QAbstractButton *button : app.mainWindow->findChildren<QAbstractButton *>()) {
             if (!qobject_cast<QRadioButton *>(button) && !qobject_cast<QCheckBox *>(button))
                 continue;
             // The caption is drawn whole in the room the style leaves after the indicator.
@@ -139,65 +137,67 @@ void MainWindowTest::captionsFitTheirDesignedWidths()
 void MainWindowTest::tabOrderFollowsTheDesign()
 {
     AppUnderTest app;
-    app.Form1->Button3Click();
-    app.Form1->RadioButton2->setChecked(false);
+    app.mainWindow->refreshSettings();
+    app.mainWindow->palButton->setChecked(false);
     QStringList order;
-    QWidget *widget = app.Form1->Edit1;
+    QWidget *widget = app.mainWindow->videoPathEdit;
     for (int i = 0; i < 6; ++i) {
         order << widget->objectName();
         widget = widget->nextInFocusChain();
-        while (widget->focusPolicy() == Qt::NoFocus || !widget->isVisibleTo(app.Form1.get())
+        while (widget->focusPolicy() == Qt::NoFocus || !widget->isVisibleTo(app.mainWindow.get())
                || widget->isWindow())
             widget = widget->nextInFocusChain();
     }
-    QCOMPARE(order, (QStringList{"Edit1", "RadioButton2", "RadioButton3", "RadioButton4", "Edit2",
-                                 "RadioButton1"}));
-    QCOMPARE(app.Form1->SpeedButton1->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(app.Form1->SpeedButton2->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(app.Form1->SpeedButton1->toolTip(), QStringLiteral("Videodatei öffnen"));
-    QCOMPARE(app.Form1->SpeedButton2->toolTip(), QStringLiteral("Datei an VirtualDub übergeben"));
+    QCOMPARE(order, (QStringList{"videoPathEdit", "palButton", "ntscButton", "otherRateButton",
+                                 "otherRateEdit", "noRateButton"}));
+    QCOMPARE(app.mainWindow->openButton->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(app.mainWindow->handOffButton->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(app.mainWindow->openButton->toolTip(), QStringLiteral("Videodatei öffnen"));
+    QCOMPARE(app.mainWindow->handOffButton->toolTip(),
+             QStringLiteral("Datei an VirtualDub übergeben"));
 }
 
 void MainWindowTest::frameRateButtonsFormOneGroup()
 {
     AppUnderTest app;
-    app.Form1->show();
-    QTest::mouseClick(app.Form1->RadioButton3, Qt::LeftButton);
-    QTest::mouseClick(app.Form1->RadioButton1, Qt::LeftButton);
-    const QList<QRadioButton *> buttons{app.Form1->RadioButton1, app.Form1->RadioButton2,
-                                        app.Form1->RadioButton3, app.Form1->RadioButton4};
+    app.mainWindow->show();
+    QTest::mouseClick(app.mainWindow->ntscButton, Qt::LeftButton);
+    QTest::mouseClick(app.mainWindow->noRateButton, Qt::LeftButton);
+    const QList<QRadioButton *> buttons{app.mainWindow->noRateButton, app.mainWindow->palButton,
+                                        app.mainWindow->ntscButton,
+                                        app.mainWindow->otherRateButton};
     QCOMPARE(std::count_if(buttons.cbegin(), buttons.cend(),
                            [](const QRadioButton *b) { return b->isChecked(); }),
              1);
-    QVERIFY(app.Form1->RadioButton1->isChecked());
+    QVERIFY(app.mainWindow->noRateButton->isChecked());
 }
 
 void MainWindowTest::windowIsFixedWithMinimiseOnly()
 {
     AppUnderTest app;
-    app.Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(app.Form1.get()));
-    QCOMPARE(app.Form1->centralWidget()->size(), QSize(385, 97));
-    QCOMPARE(app.Form1->centralWidget()->y(), app.Form1->menuBar()->height());
-    QCOMPARE(app.Form1->minimumSize(), app.Form1->maximumSize());
-    const Qt::WindowFlags flags = app.Form1->windowFlags();
+    app.mainWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(app.mainWindow.get()));
+    QCOMPARE(app.mainWindow->centralWidget()->size(), QSize(385, 97));
+    QCOMPARE(app.mainWindow->centralWidget()->y(), app.mainWindow->menuBar()->height());
+    QCOMPARE(app.mainWindow->minimumSize(), app.mainWindow->maximumSize());
+    const Qt::WindowFlags flags = app.mainWindow->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
-    QCOMPARE(app.Form1->windowTitle(), QStringLiteral("Scriptlotse"));
-    QCOMPARE(app.Form1->font().pixelSize(), 11);
+    QCOMPARE(app.mainWindow->windowTitle(), QStringLiteral("Scriptlotse"));
+    QCOMPARE(app.mainWindow->font().pixelSize(), 11);
     // Centred on the desktop when first shown.
-    const QRect desktop = app.Form1->screen()->availableGeometry();
-    QVERIFY(qAbs(app.Form1->frameGeometry().center().x() - desktop.center().x()) <= 1);
-    QVERIFY(qAbs(app.Form1->frameGeometry().center().y() - desktop.center().y()) <= 1);
-    QVERIFY(QApplication::focusWidget() == app.Form1->Edit1);
+    const QRect desktop = app.mainWindow->screen()->availableGeometry();
+    QVERIFY(qAbs(app.mainWindow->frameGeometry().center().x() - desktop.center().x()) <= 1);
+    QVERIFY(qAbs(app.mainWindow->frameGeometry().center().y() - desktop.center().y()) <= 1);
+    QVERIFY(QApplication::focusWidget() == app.mainWindow->videoPathEdit);
 }
 
 void MainWindowTest::menuTreeAsDesigned()
 {
     AppUnderTest app;
     QStringList tree;
-    for (QAction *top : app.Form1->menuBar()->actions()) {
+    for (QAction *top : app.mainWindow->menuBar()->actions()) {
         tree << top->text();
         for (QAction *item : top->menu()->actions()) {
             tree << QStringLiteral("  ") + item->text();
@@ -211,10 +211,10 @@ void MainWindowTest::menuTreeAsDesigned()
 void MainWindowTest::videoFilterListsTwoEntries()
 {
     AppUnderTest app;
-    QCOMPARE(app.Form1->OpenDialog1Filter,
+    QCOMPARE(app.mainWindow->VideoFilter,
              QStringLiteral("Common video formats|*.asf; *.avi; *.mpg; *.mpeg; *.mpv; *.mp4; "
                             "*.dvx; *.wmv|All|*.*"));
-    QCOMPARE(qtNameFilters(app.Form1->OpenDialog1Filter),
+    QCOMPARE(qtNameFilters(app.mainWindow->VideoFilter),
              (QStringList{"Common video formats (*.asf *.avi *.mpg *.mpeg *.mpv *.mp4 *.dvx *.wmv)",
                           "All (*.*)"}));
 }
@@ -274,9 +274,9 @@ void MainWindowTest::picturesShowAsDrawn()
 void MainWindowTest::programIconHasThreeSizes()
 {
     AppUnderTest app;
-    const QList<QSize> sizes = app.Form1->windowIcon().availableSizes();
+    const QList<QSize> sizes = app.mainWindow->windowIcon().availableSizes();
     QCOMPARE(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
-    const QImage small = app.Form1->windowIcon().pixmap(16, 16).toImage();
+    const QImage small = app.mainWindow->windowIcon().pixmap(16, 16).toImage();
     QCOMPARE(qAlpha(small.pixel(0, 15)), 0);
 }
 
@@ -296,8 +296,8 @@ void MainWindowTest::menuBarOverflowIconIsMadeWhenFirstUsed()
 
     // The overflow button shows the picture of the style beneath the design style.
     AppUnderTest app;
-    const auto *overflow =
-        app.Form1->menuBar()->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+    const auto *overflow = app.mainWindow->menuBar()->findChild<QToolButton *>(
+        QStringLiteral("qt_menubar_ext_button"));
     QVERIFY(overflow);
     const auto *style = qobject_cast<QProxyStyle *>(QApplication::style());
     QVERIFY(style);
@@ -313,19 +313,21 @@ void MainWindowTest::startDirAndSettingsPathAreFixedAtCreation()
 {
     AppUnderTest app;
     const QString start = QDir::toNativeSeparators(app.dir.path());
-    QCOMPARE(app.Form1->StartDir, start);
-    QCOMPARE(app.Form1->SettingsPath, start + QDir::separator() + "Skriptlotse.ini");
-    QCOMPARE(app.Form1->Edit3->text(), app.Form1->SettingsPath);
-    QVERIFY(app.Form1->ScriptDir.isEmpty() && app.Form1->ScriptBaseName.isEmpty()
-            && app.Form1->ScriptPath.isEmpty() && app.Form1->LanguageCode.isEmpty());
-    QCOMPARE(app.Form1->Memo1.lines(), QStringList{"Memo1"});
+    QCOMPARE(app.mainWindow->startDirectory(), start);
+    QCOMPARE(app.mainWindow->settingsState().filePath,
+             start + QDir::separator() + "Skriptlotse.ini");
+    const Handoff &handoff = app.mainWindow->handoff();
+    QVERIFY(handoff.scriptName().directory.isEmpty() && handoff.scriptName().baseName.isEmpty()
+            && handoff.scriptPath().isEmpty()
+            && app.mainWindow->settingsState().languageCode.isEmpty());
+    QVERIFY(app.mainWindow->settingsState().settings.lines().isEmpty());
     // Creating the window touches no file.
     QVERIFY(QDir(app.dir.path()).isEmpty());
 
     // A later change of the current directory does not move the settings file.
     QTemporaryDir elsewhere;
     QDir::setCurrent(elsewhere.path());
-    app.Form1->Button3Click();
+    app.mainWindow->refreshSettings();
     QCOMPARE(app.settingsBytes(), defaultSettingsBytes());
     QVERIFY(QDir(elsewhere.path()).isEmpty());
 }
@@ -336,8 +338,8 @@ void MainWindowTest::menuCommandsOpenTheirWindowsModally_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("window");
-    QTest::newRow("Extras > Einstellungen") << "Einstellungen2" << "Form2";
-    QTest::newRow("Hilfe > Über...") << "ber1" << "Form3";
+    QTest::newRow("Extras > Einstellungen") << "settingsAction" << "SettingsDialog";
+    QTest::newRow("Hilfe > Über...") << "aboutAction" << "AboutWindow";
 }
 // clang-format on
 
@@ -347,15 +349,15 @@ void MainWindowTest::menuCommandsOpenTheirWindowsModally()
     QFETCH(QString, window);
 
     AppUnderTest app;
-    app.Form1->show();
+    app.mainWindow->show();
     QString seenModal;
-    QTimer::singleShot(0, app.Form1.get(), [&] {
+    QTimer::singleShot(0, app.mainWindow.get(), [&] {
         if (QWidget *modal = QApplication::activeModalWidget()) {
             seenModal = modal->objectName();
             modal->close();
         }
     });
-    app.Form1->findChild<QAction *>(action)->trigger();
+    app.mainWindow->findChild<QAction *>(action)->trigger();
     QCOMPARE(seenModal, window);
     QVERIFY(!app.settingsDialog()->isVisible() && !app.aboutWindow()->isVisible());
 }
@@ -372,8 +374,8 @@ void MainWindowTest::realFileDialogTakesATypedNameOfAMissingFile()
     if (onWindows())
         QSKIP("Windows shows its own file dialog, which a test cannot type into");
     AppUnderTest app;
-    app.Form1->show();
-    QTimer::singleShot(0, app.Form1.get(), [] {
+    app.mainWindow->show();
+    QTimer::singleShot(0, app.mainWindow.get(), [] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
         const auto closeAnyway = qScopeGuard([dialog] {
@@ -393,7 +395,7 @@ void MainWindowTest::realFileDialogTakesATypedNameOfAMissingFile()
     });
     QtPlatform real;
     const std::optional<QString> chosen =
-        real.openFile(app.Form1.get(), app.Form1->OpenDialog1Filter);
+        real.openFile(app.mainWindow.get(), app.mainWindow->VideoFilter);
     QCOMPARE(chosen.value_or(QStringLiteral("(cancelled)")),
              QDir::toNativeSeparators(app.path(QStringLiteral("not there.avi"))));
 }
@@ -410,7 +412,7 @@ void MainWindowTest::realFileDialogListsEveryFileUnderAll()
         QVERIFY(QFile(app.path(QLatin1String(name))).open(QIODevice::WriteOnly));
     QStringList filters;
     QStringList listed;
-    QTimer::singleShot(0, app.Form1.get(), [&] {
+    QTimer::singleShot(0, app.mainWindow.get(), [&] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
         const auto close = qScopeGuard([dialog] { QMetaObject::invokeMethod(dialog, "reject"); });
@@ -429,7 +431,7 @@ void MainWindowTest::realFileDialogListsEveryFileUnderAll()
         QTRY_COMPARE(names().size(), 3);
         listed = names();
     });
-    QtPlatform().openFile(app.Form1.get(), app.Form1->OpenDialog1Filter);
+    QtPlatform().openFile(app.mainWindow.get(), app.mainWindow->VideoFilter);
 
     QCOMPARE(filters.value(1), QStringLiteral("All (*)"));
     QCOMPARE(listed, (QStringList{"README", "holiday.avi", "holiday.avs"}));

@@ -13,18 +13,18 @@
 
 namespace {
 
-QStringList defaultLinesWith(qsizetype index, const QString &value)
+QStringList defaultLinesWith(Setting setting, const QString &value)
 {
     QStringList lines = SettingsFile::defaultLines();
-    lines[index] = value;
+    lines[valueLine(setting)] = value;
     return lines;
 }
 
-QString checkedFrameRate(const TForm1 &form)
+QString checkedFrameRate(const MainWindow &form)
 {
     QStringList checked;
     for (const QRadioButton *button :
-         {form.RadioButton1, form.RadioButton2, form.RadioButton3, form.RadioButton4})
+         {form.noRateButton, form.palButton, form.ntscButton, form.otherRateButton})
         if (button->isChecked())
             checked << button->objectName();
     return checked.join(u',');
@@ -125,9 +125,11 @@ struct Snapshot
     QStringList captions;
 
     explicit Snapshot(const AppUnderTest &app)
-        : settings(app.Form1->Memo1.lines()), frameRate(checkedFrameRate(*app.Form1)),
-          rateText(app.Form1->Edit2->text()), rateEnabled(app.Form1->Edit2->isEnabled()),
-          languageCode(app.Form1->LanguageCode), captions(visibleCaptions(app))
+        : settings(app.mainWindow->settingsState().settings.lines()),
+          frameRate(checkedFrameRate(*app.mainWindow)),
+          rateText(app.mainWindow->otherRateEdit->text()),
+          rateEnabled(app.mainWindow->otherRateEdit->isEnabled()),
+          languageCode(app.mainWindow->settingsState().languageCode), captions(visibleCaptions(app))
     {}
     bool operator==(const Snapshot &) const = default;
 };
@@ -162,16 +164,17 @@ void RefreshTest::firstStartWritesAndAppliesTheDefaults()
 {
     AppUnderTest app;
     QCOMPARE(visibleCaptions(app), DesignedCaptions);
-    QCOMPARE(app.Form1->Edit3->text(), QDir::toNativeSeparators(app.settingsPath()));
+    QCOMPARE(app.mainWindow->settingsState().filePath,
+             QDir::toNativeSeparators(app.settingsPath()));
 
-    app.Form1->Button3Click();
+    app.mainWindow->refreshSettings();
 
     QCOMPARE(app.settingsBytes(), defaultSettingsBytes());
-    QCOMPARE(app.Form1->Memo1.lines(), SettingsFile::defaultLines());
-    QCOMPARE(checkedFrameRate(*app.Form1), QStringLiteral("RadioButton2"));
-    QCOMPARE(app.Form1->Edit2->text(), QStringLiteral("25"));
-    QVERIFY(!app.Form1->Edit2->isEnabled());
-    QCOMPARE(app.Form1->LanguageCode, QStringLiteral("eng"));
+    QCOMPARE(app.mainWindow->settingsState().settings.lines(), SettingsFile::defaultLines());
+    QCOMPARE(checkedFrameRate(*app.mainWindow), QStringLiteral("palButton"));
+    QCOMPARE(app.mainWindow->otherRateEdit->text(), QStringLiteral("25"));
+    QVERIFY(!app.mainWindow->otherRateEdit->isEnabled());
+    QCOMPARE(app.mainWindow->settingsState().languageCode, QStringLiteral("eng"));
     QCOMPARE(visibleCaptions(app), EnglishCaptions);
     QVERIFY(app.desktop.messages.isEmpty());
     QVERIFY(app.desktop.errors.isEmpty());
@@ -186,14 +189,14 @@ void RefreshTest::frameRateFollowsTheStoredDefault_data()
     QTest::addColumn<QString>("rateText");
     QTest::addColumn<bool>("rateEnabled");
 
-    QTest::newRow("PAL") << "25" << "RadioButton2" << "25" << false;
-    QTest::newRow("NTSC") << "23.976" << "RadioButton3" << "23.976" << false;
-    QTest::newRow("no frame rate") << "0" << "RadioButton1" << "0" << false;
-    QTest::newRow("free rate") << "29.97" << "RadioButton4" << "29.97" << true;
-    QTest::newRow("empty is a free rate") << "" << "RadioButton4" << "" << true;
-    QTest::newRow("text the key filter refuses") << "x,5 -1" << "RadioButton4" << "x,5 -1" << true;
-    QTest::newRow("token with a space") << "25 " << "RadioButton4" << "25 " << true;
-    QTest::newRow("longer than the box shows: its first 1,024 characters") << QString(1500, u'1') << "RadioButton4" << QString(1024, u'1') << true;
+    QTest::newRow("PAL") << "25" << "palButton" << "25" << false;
+    QTest::newRow("NTSC") << "23.976" << "ntscButton" << "23.976" << false;
+    QTest::newRow("no frame rate") << "0" << "noRateButton" << "0" << false;
+    QTest::newRow("free rate") << "29.97" << "otherRateButton" << "29.97" << true;
+    QTest::newRow("empty is a free rate") << "" << "otherRateButton" << "" << true;
+    QTest::newRow("text the key filter refuses") << "x,5 -1" << "otherRateButton" << "x,5 -1" << true;
+    QTest::newRow("token with a space") << "25 " << "otherRateButton" << "25 " << true;
+    QTest::newRow("longer than the box shows: its first 1,024 characters") << QString(1500, u'1') << "otherRateButton" << QString(1024, u'1') << true;
 }
 // clang-format on
 
@@ -204,16 +207,16 @@ void RefreshTest::frameRateFollowsTheStoredDefault()
     QFETCH(QString, rateText);
     QFETCH(bool, rateEnabled);
 
-    AppUnderTest app(settingsBytes(defaultLinesWith(SettingsLine::FpsDefault, stored)));
+    AppUnderTest app(settingsBytes(defaultLinesWith(Setting::FrameRate, stored)));
     // A choice the user made before must not survive the refresh.
-    app.Form1->RadioButton1->click();
-    app.Form1->Button3Click();
+    app.mainWindow->noRateButton->click();
+    app.mainWindow->refreshSettings();
 
-    QCOMPARE(checkedFrameRate(*app.Form1), checked);
-    QCOMPARE(app.Form1->Edit2->text(), rateText);
-    QCOMPARE(app.Form1->Edit2->isEnabled(), rateEnabled);
+    QCOMPARE(checkedFrameRate(*app.mainWindow), checked);
+    QCOMPARE(app.mainWindow->otherRateEdit->text(), rateText);
+    QCOMPARE(app.mainWindow->otherRateEdit->isEnabled(), rateEnabled);
     // The settings keep the value whole, whatever the box shows.
-    QCOMPARE(app.Form1->Memo1.line(SettingsLine::FpsDefault), stored);
+    QCOMPARE(app.mainWindow->settingsState().settings.value(Setting::FrameRate), stored);
 }
 
 // Table rows stay one case per line.
@@ -238,21 +241,22 @@ void RefreshTest::languageFollowsTheStoredCode()
     QFETCH(QString, languageCode);
     QFETCH(QStringList, captions);
 
-    AppUnderTest app(settingsBytes(defaultLinesWith(SettingsLine::LanguageSetting, stored)));
-    app.Form1->Button3Click();
+    AppUnderTest app(settingsBytes(defaultLinesWith(Setting::Language, stored)));
+    app.mainWindow->refreshSettings();
 
-    QCOMPARE(app.Form1->LanguageCode, languageCode);
+    QCOMPARE(app.mainWindow->settingsState().languageCode, languageCode);
     QCOMPARE(visibleCaptions(app), captions);
-    QCOMPARE(app.Form1->Memo1.line(SettingsLine::LanguageSetting), stored);
+    QCOMPARE(app.mainWindow->settingsState().settings.value(Setting::Language), stored);
     // Texts that no language touches.
-    QCOMPARE(app.Form1->windowTitle(), QStringLiteral("Scriptlotse"));
-    QCOMPARE(app.Form1->Extras1->title(), QStringLiteral("Extras"));
-    QCOMPARE(app.Form1->Deutsch1->text(), QStringLiteral("Deutsch"));
-    QCOMPARE(app.Form1->English1->text(), QStringLiteral("English"));
-    QCOMPARE(app.Form1->RadioButton2->text(), QStringLiteral("PAL"));
-    QCOMPARE(app.Form1->RadioButton3->text(), QStringLiteral("NTSC"));
-    QCOMPARE(app.Form1->SpeedButton2->toolTip(), QStringLiteral("Datei an VirtualDub übergeben"));
-    QCOMPARE(app.settingsDialog()->RadioButton7->text(), QStringLiteral("C:\\"));
+    QCOMPARE(app.mainWindow->windowTitle(), QStringLiteral("Scriptlotse"));
+    QCOMPARE(app.mainWindow->extrasMenu->title(), QStringLiteral("Extras"));
+    QCOMPARE(app.mainWindow->germanAction->text(), QStringLiteral("Deutsch"));
+    QCOMPARE(app.mainWindow->englishAction->text(), QStringLiteral("English"));
+    QCOMPARE(app.mainWindow->palButton->text(), QStringLiteral("PAL"));
+    QCOMPARE(app.mainWindow->ntscButton->text(), QStringLiteral("NTSC"));
+    QCOMPARE(app.mainWindow->handOffButton->toolTip(),
+             QStringLiteral("Datei an VirtualDub übergeben"));
+    QCOMPARE(app.settingsDialog()->driveCButton->text(), QStringLiteral("C:\\"));
 }
 
 // Table rows stay one case per line.
@@ -272,7 +276,7 @@ void RefreshTest::oddFilesLoadLineByLine_data()
     // LF CR ends two lines, so the values move: line 7 then holds a header, line 13 a rate.
     QByteArray lfcr = crlf;
     lfcr.replace("\r\n", "\n\r");
-    QByteArray seventeen = settingsBytes(defaultLinesWith(SettingsLine::LanguageSetting, "deu"))
+    QByteArray seventeen = settingsBytes(defaultLinesWith(Setting::Language, "deu"))
                            + "extra line\r\n";
     QByteArray headers = crlf;
     headers.replace("[fps Parameter]", "[anything]").replace("[Sprache]", "[Language]");
@@ -280,14 +284,14 @@ void RefreshTest::oddFilesLoadLineByLine_data()
     QByteArray binary = crlf;
     binary.replace("\r\n25\r\n", "\r\n2\xff\r\n").replace("[AutoStart VD]", QByteArray("[Auto\0Start]", 12));
 
-    QTest::newRow("lone LF") << lf << "RadioButton2" << "25" << "eng";
-    QTest::newRow("lone CR") << cr << "RadioButton2" << "25" << "eng";
-    QTest::newRow("LF CR") << lfcr << "RadioButton4" << "[AutoStart VD]" << "";
-    QTest::newRow("17 lines") << seventeen << "RadioButton2" << "25" << "deu";
-    QTest::newRow("altered headers") << headers << "RadioButton2" << "25" << "eng";
-    QTest::newRow("fewer than 16 lines") << fewer << "RadioButton2" << "25" << "";
-    QTest::newRow("0 bytes") << QByteArray() << "RadioButton4" << "" << "";
-    QTest::newRow("NUL and 0xFF") << binary << "RadioButton4" << QStringLiteral("2\u00ff") << "eng";
+    QTest::newRow("lone LF") << lf << "palButton" << "25" << "eng";
+    QTest::newRow("lone CR") << cr << "palButton" << "25" << "eng";
+    QTest::newRow("LF CR") << lfcr << "otherRateButton" << "[AutoStart VD]" << "";
+    QTest::newRow("17 lines") << seventeen << "palButton" << "25" << "deu";
+    QTest::newRow("altered headers") << headers << "palButton" << "25" << "eng";
+    QTest::newRow("fewer than 16 lines") << fewer << "palButton" << "25" << "";
+    QTest::newRow("0 bytes") << QByteArray() << "otherRateButton" << "" << "";
+    QTest::newRow("NUL and 0xFF") << binary << "otherRateButton" << QStringLiteral("2\u00ff") << "eng";
 }
 // clang-format on
 
@@ -299,12 +303,12 @@ void RefreshTest::oddFilesLoadLineByLine()
     QFETCH(QString, languageCode);
 
     AppUnderTest app(file);
-    app.Form1->Button3Click();
+    app.mainWindow->refreshSettings();
 
-    QCOMPARE(app.Form1->Memo1.lines(), SettingsFile::parse(file));
-    QCOMPARE(checkedFrameRate(*app.Form1), checked);
-    QCOMPARE(app.Form1->Edit2->text(), rateText);
-    QCOMPARE(app.Form1->LanguageCode, languageCode);
+    QCOMPARE(app.mainWindow->settingsState().settings.lines(), SettingsFile::parse(file));
+    QCOMPARE(checkedFrameRate(*app.mainWindow), checked);
+    QCOMPARE(app.mainWindow->otherRateEdit->text(), rateText);
+    QCOMPARE(app.mainWindow->settingsState().languageCode, languageCode);
     QVERIFY(app.desktop.messages.isEmpty());
     QVERIFY(app.desktop.errors.isEmpty());
     // The refresh only reads an existing file; it never rewrites it.
@@ -314,41 +318,41 @@ void RefreshTest::oddFilesLoadLineByLine()
 void RefreshTest::refreshTriggerReloadsTheFile()
 {
     AppUnderTest app;
-    app.Form1->Button3Click();
-    app.writeSettings(settingsBytes(defaultLinesWith(SettingsLine::LanguageSetting, "deu")));
+    app.mainWindow->refreshSettings();
+    app.writeSettings(settingsBytes(defaultLinesWith(Setting::Language, "deu")));
 
-    app.Form1->Button4->click();
+    app.mainWindow->refreshSettings();
 
-    QCOMPARE(app.Form1->LanguageCode, QStringLiteral("deu"));
+    QCOMPARE(app.mainWindow->settingsState().languageCode, QStringLiteral("deu"));
     QCOMPARE(visibleCaptions(app), GermanCaptions);
 }
 
 void RefreshTest::dialogsMadeLaterShowTheLastCaptions()
 {
-    AppUnderTest app(settingsBytes(defaultLinesWith(SettingsLine::LanguageSetting, "deu")));
-    app.Form1->Button3Click();
-    app.writeSettings(settingsBytes(defaultLinesWith(SettingsLine::LanguageSetting, "eng")));
-    app.Form1->Button3Click();
+    AppUnderTest app(settingsBytes(defaultLinesWith(Setting::Language, "deu")));
+    app.mainWindow->refreshSettings();
+    app.writeSettings(settingsBytes(defaultLinesWith(Setting::Language, "eng")));
+    app.mainWindow->refreshSettings();
     // Two refreshes ran, and neither dialog has been needed yet.
-    QVERIFY(!app.Form1->findChild<TForm2 *>());
-    QVERIFY(!app.Form1->findChild<TForm3 *>());
+    QVERIFY(!app.mainWindow->findChild<SettingsDialog *>());
+    QVERIFY(!app.mainWindow->findChild<AboutWindow *>());
 
     // Made now, the settings dialog carries the captions of the last refresh, not its designed
     // German ones.
     QCOMPARE(visibleCaptions(app), EnglishCaptions);
-    QCOMPARE(app.Form1->findChildren<TForm2 *>(), QList<TForm2 *>{app.settingsDialog()});
-    QVERIFY(!app.Form1->findChild<TForm3 *>());
+    QCOMPARE(app.mainWindow->findChildren<SettingsDialog *>(),
+             QList<SettingsDialog *>{app.settingsDialog()});
+    QVERIFY(!app.mainWindow->findChild<AboutWindow *>());
 }
 
 void RefreshTest::runningTwiceChangesNothing()
 {
-    AppUnderTest app(settingsBytes(defaultLinesWith(SettingsLine::LanguageSetting, "deu")));
-    app.Form1->Button3Click();
+    AppUnderTest app(settingsBytes(defaultLinesWith(Setting::Language, "deu")));
+    app.mainWindow->refreshSettings();
     const Snapshot once(app);
-    app.Form1->Button3Click();
+    app.mainWindow->refreshSettings();
     QVERIFY(Snapshot(app) == once);
-    QCOMPARE(app.settingsBytes(),
-             settingsBytes(defaultLinesWith(SettingsLine::LanguageSetting, "deu")));
+    QCOMPARE(app.settingsBytes(), settingsBytes(defaultLinesWith(Setting::Language, "deu")));
 }
 
 // Table rows stay one case per line.
@@ -372,30 +376,30 @@ void RefreshTest::unwritableDefaultFileShowsTheErrorAndChangesNothing()
         QVERIFY(app.dir.remove());
     const Snapshot before(app);
 
-    app.Form1->Button3Click();
+    app.mainWindow->refreshSettings();
 
     QCOMPARE(app.desktop.errors.size(), 1);
-    QVERIFY2(app.desktop.errors.constFirst().contains(app.Form1->SettingsPath),
+    QVERIFY2(app.desktop.errors.constFirst().contains(app.mainWindow->settingsState().filePath),
              qPrintable(app.desktop.errors.constFirst()));
     QVERIFY(app.desktop.messages.isEmpty());
     QVERIFY(Snapshot(app) == before);
-    QCOMPARE(app.Form1->Memo1.lines(), QStringList{"Memo1"});
-    QCOMPARE(app.Form1->Edit2->text(), QStringLiteral("Edit2"));
+    QCOMPARE(app.mainWindow->settingsState().settings.lines(), QStringList());
+    QCOMPARE(app.mainWindow->otherRateEdit->text(), QStringLiteral("Edit2"));
 }
 
 void RefreshTest::nextRefreshTriesAgainAfterAWriteFailure()
 {
     AppUnderTest app;
     QVERIFY(QDir(app.dir.path()).mkdir("Skriptlotse.ini"));
-    app.Form1->Button3Click();
+    app.mainWindow->refreshSettings();
     QCOMPARE(app.desktop.errors.size(), 1);
 
     QVERIFY(QDir(app.dir.path()).rmdir("Skriptlotse.ini"));
-    app.Form1->Button4->click();
+    app.mainWindow->refreshSettings();
 
     QCOMPARE(app.desktop.errors.size(), 1);
     QCOMPARE(app.settingsBytes(), defaultSettingsBytes());
-    QCOMPARE(app.Form1->LanguageCode, QStringLiteral("eng"));
+    QCOMPARE(app.mainWindow->settingsState().languageCode, QStringLiteral("eng"));
 }
 
 // Table rows stay one case per line.
@@ -416,10 +420,10 @@ void RefreshTest::unreadableFileShowsTheGermanBoxAndKeepsTheList()
 {
     QFETCH(QString, kind);
     SKIP_ROW_ON_OTHER_SYSTEMS();
-    AppUnderTest app(settingsBytes(defaultLinesWith(SettingsLine::FpsDefault, "23.976")));
-    app.Form1->Button3Click();
+    AppUnderTest app(settingsBytes(defaultLinesWith(Setting::FrameRate, "23.976")));
+    app.mainWindow->refreshSettings();
     const Snapshot loaded(app);
-    QCOMPARE(app.Form1->LanguageCode, QStringLiteral("eng"));
+    QCOMPARE(app.mainWindow->settingsState().languageCode, QStringLiteral("eng"));
 
     QVERIFY(QFile::remove(app.settingsPath()));
     std::optional<UnreadableFile> unreadable;
@@ -434,15 +438,16 @@ void RefreshTest::unreadableFileShowsTheGermanBoxAndKeepsTheList()
             QSKIP("no /dev/zero here");
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), app.settingsPath()));
     } else {
-        app.writeSettings(settingsBytes(defaultLinesWith(SettingsLine::FpsDefault, "25"))
+        app.writeSettings(settingsBytes(defaultLinesWith(Setting::FrameRate, "25"))
                           + QByteArray(SettingsFile::MaximumSize, '\n'));
     }
-    app.Form1->Button4->click();
+    app.mainWindow->refreshSettings();
 
     QCOMPARE(app.desktop.messages.size(), 1);
     QCOMPARE(app.desktop.messages.constFirst().caption, QStringLiteral("Fehler!"));
     QVERIFY(app.desktop.messages.constFirst().text.contains(QStringLiteral("Einstellungsdatei")));
-    QVERIFY(app.desktop.messages.constFirst().text.contains(app.Form1->SettingsPath));
+    QVERIFY(
+        app.desktop.messages.constFirst().text.contains(app.mainWindow->settingsState().filePath));
     QVERIFY(app.desktop.errors.isEmpty());
     QVERIFY(Snapshot(app) == loaded);
 
@@ -450,10 +455,10 @@ void RefreshTest::unreadableFileShowsTheGermanBoxAndKeepsTheList()
     const QFileInfo before(app.settingsPath());
     const QByteArray bytesBefore =
         kind == QLatin1String("oversized") ? app.settingsBytes() : QByteArray();
-    app.Form1->English1->trigger();
+    app.mainWindow->englishAction->trigger();
     QCOMPARE(app.desktop.errors.size(), 1);
-    QVERIFY(app.desktop.errors.constFirst().startsWith("Cannot create file \""
-                                                       + app.Form1->SettingsPath + "\". "));
+    QVERIFY(app.desktop.errors.constFirst().startsWith(
+        "Cannot create file \"" + app.mainWindow->settingsState().filePath + "\". "));
     const QFileInfo after(app.settingsPath());
     QCOMPARE(after.isSymLink(), before.isSymLink());
     QCOMPARE(after.isFile(), before.isFile());
@@ -472,37 +477,37 @@ void RefreshTest::deletedStartDirectoryWritesNothing()
     const QString startDir = start.dir.path();
     QVERIFY(QDir(startDir).removeRecursively());
     ProgramWindows windows;
-    QVERIFY(windows.Form1->SettingsPath.isEmpty());
+    QVERIFY(windows.mainWindow->settingsState().filePath.isEmpty());
 
-    windows.Form1->Button3Click();
+    windows.mainWindow->refreshSettings();
     QCOMPARE(start.desktop.errors.size(), 1);
     QVERIFY(start.desktop.errors.constFirst().startsWith(QStringLiteral("Cannot create file")));
-    QVERIFY(windows.Form1->Memo1.lines() == QStringList{QStringLiteral("Memo1")});
+    QVERIFY(windows.mainWindow->settingsState().settings.lines().isEmpty());
 }
 
 void RefreshTest::runsOnFirstActivationOnly()
 {
     AppUnderTest app;
-    app.Form1->show();
-    QVERIFY(QTest::qWaitForWindowActive(app.Form1.get()));
+    app.mainWindow->show();
+    QVERIFY(QTest::qWaitForWindowActive(app.mainWindow.get()));
     QTRY_COMPARE(app.settingsBytes(), defaultSettingsBytes());
-    QTRY_COMPARE(app.Form1->LanguageCode, QStringLiteral("eng"));
+    QTRY_COMPARE(app.mainWindow->settingsState().languageCode, QStringLiteral("eng"));
 
     // The user picks another rate; the file changes behind the program's back. Coming back
     // from another window must keep the choice and must not reload.
-    app.Form1->RadioButton4->click();
-    app.writeSettings(settingsBytes(defaultLinesWith(SettingsLine::LanguageSetting, "deu")));
+    app.mainWindow->otherRateButton->click();
+    app.writeSettings(settingsBytes(defaultLinesWith(Setting::Language, "deu")));
     QWidget other;
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
-    app.Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(app.Form1.get()));
+    app.mainWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.mainWindow.get()));
     QCoreApplication::processEvents();
 
-    QCOMPARE(checkedFrameRate(*app.Form1), QStringLiteral("RadioButton4"));
-    QCOMPARE(app.Form1->LanguageCode, QStringLiteral("eng"));
-    QCOMPARE(app.Form1->Beenden1->text(), QStringLiteral("Exit"));
+    QCOMPARE(checkedFrameRate(*app.mainWindow), QStringLiteral("otherRateButton"));
+    QCOMPARE(app.mainWindow->settingsState().languageCode, QStringLiteral("eng"));
+    QCOMPARE(app.mainWindow->exitAction->text(), QStringLiteral("Exit"));
 }
 
 QTEST_MAIN(RefreshTest)

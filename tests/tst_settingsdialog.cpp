@@ -25,10 +25,12 @@ const QStringList OtherTokens = {"C:\\Programme\\VirtualDub\\VirtualDub.exe",
                                  "eng",
                                  "C:\\"};
 
-const QString DefaultsShown = u"Edit1= RadioButton1 RadioButton4 RadioButton9 Edit2=25(disabled)"_s;
-const QString OtherTokensShown = u"Edit1=C:\\Programme\\VirtualDub\\VirtualDub.exe RadioButton2 "
-                                 u"CheckBox1 RadioButton3 CheckBox2 CheckBox3 RadioButton7 "
-                                 u"Edit2=0(disabled)"_s;
+const QString DefaultsShown =
+    u"virtualDubPathEdit= aviSynthYesButton palButton sameAsVideoButton otherRateEdit=25(disabled)"_s;
+const QString OtherTokensShown =
+    u"virtualDubPathEdit=C:\\Programme\\VirtualDub\\VirtualDub.exe aviSynthNoButton "
+    u"autoStartCheck noRateButton onlyCreateScriptCheck keepScriptCheck driveCButton "
+    u"otherRateEdit=0(disabled)"_s;
 
 QStringList with(QStringList values, qsizetype valueIndex, const QString &value)
 {
@@ -41,7 +43,7 @@ struct StartedOn : AppUnderTest
 {
     explicit StartedOn(const QStringList &values) : AppUnderTest(settingsWithValues(values))
     {
-        Form1->Button3Click();
+        mainWindow->refreshSettings();
     }
 };
 
@@ -60,7 +62,7 @@ private slots:
     void cancelWritesNothingAndTheNextOpeningReloads();
     void headerLinesAndLineCountAreRestoredOnApply_data();
     void headerLinesAndLineCountAreRestoredOnApply();
-    void singleLineListAfterAFailedStartGivesACompleteFile();
+    void emptyListAfterAFailedStartGivesACompleteFile();
     void unwritableSettingsFileKeepsTheDialogOpen();
     void browse_data();
     void browse();
@@ -82,14 +84,14 @@ void SettingsDialogTest::showsStoredValuesAndApplyWritesThemBack_data()
 
     QTest::newRow("defaults") << Defaults << DefaultsShown << Defaults;
     QTest::newRow("the other token of each") << OtherTokens << OtherTokensShown << OtherTokens;
-    QTest::newRow("NTSC") << with(Defaults, 3, "23.976") << u"Edit1= RadioButton1 RadioButton5 RadioButton9 Edit2=23.976(disabled)"_s << with(Defaults, 3, "23.976");
-    QTest::newRow("free rate") << with(Defaults, 3, "30") << u"Edit1= RadioButton1 RadioButton6 RadioButton9 Edit2=30"_s << with(Defaults, 3, "30");
-    QTest::newRow("empty rate") << with(Defaults, 3, "") << u"Edit1= RadioButton1 RadioButton6 RadioButton9 Edit2="_s << with(Defaults, 3, "");
-    QTest::newRow("PAL token and a space") << with(Defaults, 3, "25 ") << u"Edit1= RadioButton1 RadioButton6 RadioButton9 Edit2=25 "_s << with(Defaults, 3, "25 ");
-    QTest::newRow("rate the key filter refuses") << with(Defaults, 3, "30fps") << u"Edit1= RadioButton1 RadioButton6 RadioButton9 Edit2=30fps"_s << with(Defaults, 3, "30fps");
+    QTest::newRow("NTSC") << with(Defaults, 3, "23.976") << u"virtualDubPathEdit= aviSynthYesButton ntscButton sameAsVideoButton otherRateEdit=23.976(disabled)"_s << with(Defaults, 3, "23.976");
+    QTest::newRow("free rate") << with(Defaults, 3, "30") << u"virtualDubPathEdit= aviSynthYesButton otherRateButton sameAsVideoButton otherRateEdit=30"_s << with(Defaults, 3, "30");
+    QTest::newRow("empty rate") << with(Defaults, 3, "") << u"virtualDubPathEdit= aviSynthYesButton otherRateButton sameAsVideoButton otherRateEdit="_s << with(Defaults, 3, "");
+    QTest::newRow("PAL token and a space") << with(Defaults, 3, "25 ") << u"virtualDubPathEdit= aviSynthYesButton otherRateButton sameAsVideoButton otherRateEdit=25 "_s << with(Defaults, 3, "25 ");
+    QTest::newRow("rate the key filter refuses") << with(Defaults, 3, "30fps") << u"virtualDubPathEdit= aviSynthYesButton otherRateButton sameAsVideoButton otherRateEdit=30fps"_s << with(Defaults, 3, "30fps");
     const QString spaced = u"C:\\Program Files (x86)\\VirtualDub\\VirtualDub.exe"_s;
-    QTest::newRow("path with spaces") << with(Defaults, 0, spaced) << u"Edit1=%1 RadioButton1 RadioButton4 RadioButton9 "
-                                         u"Edit2=25(disabled)"_s.arg(spaced) << with(Defaults, 0, spaced);
+    QTest::newRow("path with spaces") << with(Defaults, 0, spaced) << u"virtualDubPathEdit=%1 aviSynthYesButton palButton sameAsVideoButton "
+                                         u"otherRateEdit=25(disabled)"_s.arg(spaced) << with(Defaults, 0, spaced);
     // The designed state stands in for values that are neither token.
     QTest::newRow("no token in lines 3, 5, 9, 11, 15") << QStringList{"", "TRUE", "yes", "25", "False", " true", "eng", "same as Video"} << DefaultsShown << Defaults;
     QTest::newRow("no token, opposite shapes") << QStringList{"", "0", "1", "25", "", "ja", "eng", "D:\\"} << DefaultsShown << Defaults;
@@ -98,7 +100,7 @@ void SettingsDialogTest::showsStoredValuesAndApplyWritesThemBack_data()
     // Values of any length come back whole, past the edit boxes' usual limit of 32,767.
     const QString longPath = "/" + QString(40000, u'v') + "/VirtualDub.exe";
     const QString longRate = QString(40000, u'9');
-    QTest::newRow("values longer than 32,767 characters") << with(with(Defaults, 0, longPath), 3, longRate) << u"Edit1=%1 RadioButton1 RadioButton6 RadioButton9 Edit2=%2"_s.arg(longPath, longRate) << with(with(Defaults, 0, longPath), 3, longRate);
+    QTest::newRow("values longer than 32,767 characters") << with(with(Defaults, 0, longPath), 3, longRate) << u"virtualDubPathEdit=%1 aviSynthYesButton otherRateButton sameAsVideoButton otherRateEdit=%2"_s.arg(longPath, longRate) << with(with(Defaults, 0, longPath), 3, longRate);
 }
 // clang-format on
 
@@ -109,9 +111,9 @@ void SettingsDialogTest::showsStoredValuesAndApplyWritesThemBack()
     QFETCH(QStringList, written);
 
     StartedOn app(stored);
-    QVERIFY(withSettingsDialog(app, [&](TForm2 &dialog) {
+    QVERIFY(withSettingsDialog(app, [&](SettingsDialog &dialog) {
         QCOMPARE(dialogState(dialog), shown);
-        clickOn(dialog.Button1);
+        clickOn(dialog.applyButton);
         QVERIFY(!dialog.isVisible());
     }));
     QCOMPARE(app.settingsBytes(), settingsWithValues(written));
@@ -121,19 +123,20 @@ void SettingsDialogTest::showsStoredValuesAndApplyWritesThemBack()
 void SettingsDialogTest::valuesWithoutTokenKeepTheLastLoadedState()
 {
     StartedOn app(OtherTokens);
-    QVERIFY(withSettingsDialog(app, [](TForm2 &dialog) { clickOn(dialog.Button2); }));
+    QVERIFY(withSettingsDialog(app, [](SettingsDialog &dialog) { clickOn(dialog.cancelButton); }));
 
     // The file changes behind the program's back; the next refresh loads it.
     const QStringList noTokens = {"",      "TRUE",  "yes", "25",
                                   "False", " true", "eng", "same as Video"};
     app.writeSettings(settingsWithValues(noTokens));
-    app.Form1->Button4->click();
+    app.mainWindow->refreshSettings();
 
-    const QString lastLoaded = u"Edit1= RadioButton2 CheckBox1 RadioButton4 CheckBox2 CheckBox3 "
-                               u"RadioButton7 Edit2=25(disabled)"_s;
-    QVERIFY(withSettingsDialog(app, [&](TForm2 &dialog) {
+    const QString lastLoaded = u"virtualDubPathEdit= aviSynthNoButton autoStartCheck palButton "
+                               u"onlyCreateScriptCheck keepScriptCheck "
+                               u"driveCButton otherRateEdit=25(disabled)"_s;
+    QVERIFY(withSettingsDialog(app, [&](SettingsDialog &dialog) {
         QCOMPARE(dialogState(dialog), lastLoaded);
-        clickOn(dialog.Button1);
+        clickOn(dialog.applyButton);
     }));
     QCOMPARE(app.settingsBytes(),
              settingsWithValues({"", "false", "true", "25", "false", "false", "eng", "C:\\"}));
@@ -142,16 +145,16 @@ void SettingsDialogTest::valuesWithoutTokenKeepTheLastLoadedState()
 void SettingsDialogTest::applyWritesTheUsersEditsAndRefreshesTheMainWindow()
 {
     StartedOn app(Defaults);
-    QVERIFY(withSettingsDialog(app, [](TForm2 &dialog) {
-        dialog.Edit1->setFocus();
-        QTest::keyClicks(dialog.Edit1, u"/opt/vd/VirtualDub.exe"_s);
-        clickOn(dialog.RadioButton2);
-        clickOn(dialog.CheckBox1);
-        clickOn(dialog.RadioButton5);
-        clickOn(dialog.CheckBox2);
-        clickOn(dialog.CheckBox3);
-        clickOn(dialog.RadioButton7);
-        clickOn(dialog.Button1);
+    QVERIFY(withSettingsDialog(app, [](SettingsDialog &dialog) {
+        dialog.virtualDubPathEdit->setFocus();
+        QTest::keyClicks(dialog.virtualDubPathEdit, u"/opt/vd/VirtualDub.exe"_s);
+        clickOn(dialog.aviSynthNoButton);
+        clickOn(dialog.autoStartCheck);
+        clickOn(dialog.ntscButton);
+        clickOn(dialog.onlyCreateScriptCheck);
+        clickOn(dialog.keepScriptCheck);
+        clickOn(dialog.driveCButton);
+        clickOn(dialog.applyButton);
         QVERIFY(!dialog.isVisible());
     }));
 
@@ -159,54 +162,54 @@ void SettingsDialogTest::applyWritesTheUsersEditsAndRefreshesTheMainWindow()
         "/opt/vd/VirtualDub.exe", "false", "true", "23.976", "false", "false", "eng", "C:\\"};
     QCOMPARE(app.settingsBytes(), settingsWithValues(applied));
     // The refresh has reloaded the file and set the main window's frame rate from it.
-    QCOMPARE(app.Form1->Memo1.lines(), SettingsFile::completeLines(applied));
-    QVERIFY(app.Form1->RadioButton3->isChecked());
-    QCOMPARE(app.Form1->Edit2->text(), u"23.976"_s);
-    QVERIFY(!app.Form1->Edit2->isEnabled());
+    QCOMPARE(app.mainWindow->settingsState().settings.lines(), fileLinesWithValues(applied));
+    QVERIFY(app.mainWindow->ntscButton->isChecked());
+    QCOMPARE(app.mainWindow->otherRateEdit->text(), u"23.976"_s);
+    QVERIFY(!app.mainWindow->otherRateEdit->isEnabled());
 }
 
 void SettingsDialogTest::freeRateIsTypedThroughTheKeyFilter()
 {
     StartedOn app(Defaults);
-    QVERIFY(withSettingsDialog(app, [](TForm2 &dialog) {
-        clickOn(dialog.RadioButton6);
-        QVERIFY(dialog.Edit2->isEnabled());
-        QCOMPARE(dialog.Edit2->text(), u"25"_s);
-        dialog.Edit2->setFocus();
-        dialog.Edit2->end(false);
-        QTest::keyClick(dialog.Edit2, Qt::Key_Backspace);
-        QTest::keyClick(dialog.Edit2, Qt::Key_Backspace);
-        QTest::keyClicks(dialog.Edit2, u"29,97 fps.97"_s);
-        QCOMPARE(dialog.Edit2->text(), u"2997.97"_s);
-        clickOn(dialog.Button1);
+    QVERIFY(withSettingsDialog(app, [](SettingsDialog &dialog) {
+        clickOn(dialog.otherRateButton);
+        QVERIFY(dialog.otherRateEdit->isEnabled());
+        QCOMPARE(dialog.otherRateEdit->text(), u"25"_s);
+        dialog.otherRateEdit->setFocus();
+        dialog.otherRateEdit->end(false);
+        QTest::keyClick(dialog.otherRateEdit, Qt::Key_Backspace);
+        QTest::keyClick(dialog.otherRateEdit, Qt::Key_Backspace);
+        QTest::keyClicks(dialog.otherRateEdit, u"29,97 fps.97"_s);
+        QCOMPARE(dialog.otherRateEdit->text(), u"2997.97"_s);
+        clickOn(dialog.applyButton);
     }));
     QCOMPARE(app.settingsBytes(), settingsWithValues(with(Defaults, 3, "2997.97")));
-    QVERIFY(app.Form1->RadioButton4->isChecked());
-    QCOMPARE(app.Form1->Edit2->text(), u"2997.97"_s);
+    QVERIFY(app.mainWindow->otherRateButton->isChecked());
+    QCOMPARE(app.mainWindow->otherRateEdit->text(), u"2997.97"_s);
 }
 
 void SettingsDialogTest::cancelWritesNothingAndTheNextOpeningReloads()
 {
     StartedOn app(Defaults);
     // The user's frame rate in the main window survives a cancelled dialog.
-    clickOn(app.Form1->RadioButton3);
+    clickOn(app.mainWindow->ntscButton);
     const QByteArray before = app.settingsBytes();
 
-    QVERIFY(withSettingsDialog(app, [](TForm2 &dialog) {
-        dialog.Edit1->setText(u"/somewhere/else.exe"_s);
-        clickOn(dialog.RadioButton2);
-        clickOn(dialog.RadioButton3);
-        clickOn(dialog.CheckBox3);
-        clickOn(dialog.RadioButton7);
-        clickOn(dialog.Button2);
+    QVERIFY(withSettingsDialog(app, [](SettingsDialog &dialog) {
+        dialog.virtualDubPathEdit->setText(u"/somewhere/else.exe"_s);
+        clickOn(dialog.aviSynthNoButton);
+        clickOn(dialog.noRateButton);
+        clickOn(dialog.keepScriptCheck);
+        clickOn(dialog.driveCButton);
+        clickOn(dialog.cancelButton);
         QVERIFY(!dialog.isVisible());
     }));
     QCOMPARE(app.settingsBytes(), before);
-    QCOMPARE(app.Form1->Memo1.lines(), SettingsFile::completeLines(Defaults));
-    QVERIFY(app.Form1->RadioButton3->isChecked());
+    QCOMPARE(app.mainWindow->settingsState().settings.lines(), fileLinesWithValues(Defaults));
+    QVERIFY(app.mainWindow->ntscButton->isChecked());
 
     QVERIFY(withSettingsDialog(
-        app, [](TForm2 &dialog) { QCOMPARE(dialogState(dialog), DefaultsShown); }));
+        app, [](SettingsDialog &dialog) { QCOMPARE(dialogState(dialog), DefaultsShown); }));
 }
 
 // Table rows stay one case per line.
@@ -214,13 +217,13 @@ void SettingsDialogTest::cancelWritesNothingAndTheNextOpeningReloads()
 void SettingsDialogTest::headerLinesAndLineCountAreRestoredOnApply_data()
 {
     QTest::addColumn<QByteArray>("stored");
-    QStringList altered = SettingsFile::completeLines(OtherTokens);
+    QStringList altered = fileLinesWithValues(OtherTokens);
     for (qsizetype i = 0; i < altered.size(); i += 2)
         altered[i] = u"[Eintrag %1]"_s.arg(i);
     QTest::newRow("altered header lines") << settingsBytes(altered);
-    QTest::newRow("a 17th line") << settingsBytes(SettingsFile::completeLines(OtherTokens) << "extra");
-    QTest::newRow("three extra blank lines") << settingsBytes(SettingsFile::completeLines(OtherTokens) << "" << "" << "");
-    QStringList loneLf = SettingsFile::completeLines(OtherTokens);
+    QTest::newRow("a 17th line") << settingsBytes(fileLinesWithValues(OtherTokens) << "extra");
+    QTest::newRow("three extra blank lines") << settingsBytes(fileLinesWithValues(OtherTokens) << "" << "" << "");
+    QStringList loneLf = fileLinesWithValues(OtherTokens);
     QTest::newRow("lone LF line ends") << (loneLf.join(u'\n') + u'\n').toUtf8();
 }
 // clang-format on
@@ -229,32 +232,34 @@ void SettingsDialogTest::headerLinesAndLineCountAreRestoredOnApply()
 {
     QFETCH(QByteArray, stored);
     AppUnderTest app(stored);
-    app.Form1->Button3Click();
-    QVERIFY(withSettingsDialog(app, [](TForm2 &dialog) { clickOn(dialog.Button1); }));
+    app.mainWindow->refreshSettings();
+    QVERIFY(withSettingsDialog(app, [](SettingsDialog &dialog) { clickOn(dialog.applyButton); }));
     QCOMPARE(app.settingsBytes(), settingsWithValues(OtherTokens));
 }
 
-void SettingsDialogTest::singleLineListAfterAFailedStartGivesACompleteFile()
+void SettingsDialogTest::emptyListAfterAFailedStartGivesACompleteFile()
 {
     // A directory where the settings file belongs: the first refresh cannot write the default
-    // file and the settings list keeps its one designed line.
+    // file and the settings list stays empty.
     AppUnderTest app;
     QVERIFY(QDir().mkdir(app.settingsPath()));
-    app.Form1->Button3Click();
+    app.mainWindow->refreshSettings();
     QCOMPARE(app.desktop.errors.size(), 1);
-    QCOMPARE(app.Form1->Memo1.count(), 1);
-    QVERIFY(app.Form1->LanguageCode.isEmpty());
+    QVERIFY(app.mainWindow->settingsState().settings.lines().isEmpty());
+    QVERIFY(app.mainWindow->settingsState().languageCode.isEmpty());
 
-    QVERIFY(withSettingsDialog(app, [&](TForm2 &dialog) {
-        QCOMPARE(dialogState(dialog), u"Edit1= RadioButton1 RadioButton6 RadioButton9 Edit2="_s);
+    QVERIFY(withSettingsDialog(app, [&](SettingsDialog &dialog) {
+        QCOMPARE(
+            dialogState(dialog),
+            u"virtualDubPathEdit= aviSynthYesButton otherRateButton sameAsVideoButton otherRateEdit="_s);
         // The user clears the way, then applies.
         QVERIFY(QDir().rmdir(app.settingsPath()));
-        clickOn(dialog.Button1);
+        clickOn(dialog.applyButton);
         QVERIFY(!dialog.isVisible());
     }));
     const QStringList written = {"", "true", "false", "", "true", "true", "", "same as video"};
     QCOMPARE(app.settingsBytes(), settingsWithValues(written));
-    QCOMPARE(app.Form1->Memo1.lines(), SettingsFile::completeLines(written));
+    QCOMPARE(app.mainWindow->settingsState().settings.lines(), fileLinesWithValues(written));
     QCOMPARE(app.desktop.errors.size(), 1);
 }
 
@@ -263,27 +268,28 @@ void SettingsDialogTest::unwritableSettingsFileKeepsTheDialogOpen()
     StartedOn app(with(Defaults, 6, "deu"));
     const QByteArray before = app.settingsBytes();
     const QMap<QString, QString> captionsBefore = captionsOnScreen(app);
-    clickOn(app.Form1->RadioButton3);
+    clickOn(app.mainWindow->ntscButton);
 
     {
         SettingsFileBlocked blocked(app.dir.path());
-        QVERIFY(withSettingsDialog(app, [&](TForm2 &dialog) {
-            clickOn(dialog.RadioButton2);
-            clickOn(dialog.Button1);
+        QVERIFY(withSettingsDialog(app, [&](SettingsDialog &dialog) {
+            clickOn(dialog.aviSynthNoButton);
+            clickOn(dialog.applyButton);
             QVERIFY(dialog.isVisible());
             QCOMPARE(app.desktop.errors.size(), 1);
             QVERIFY2(app.desktop.errors.constFirst().contains(app.settingsPath()),
                      qPrintable(app.desktop.errors.constFirst()));
             // The edits are still there for another try.
-            QVERIFY(dialog.RadioButton2->isChecked());
-            clickOn(dialog.Button2);
+            QVERIFY(dialog.aviSynthNoButton->isChecked());
+            clickOn(dialog.cancelButton);
         }));
     }
 
     QCOMPARE(app.settingsBytes(), before);
-    QCOMPARE(app.Form1->Memo1.lines(), SettingsFile::completeLines(with(Defaults, 6, "deu")));
+    QCOMPARE(app.mainWindow->settingsState().settings.lines(),
+             fileLinesWithValues(with(Defaults, 6, "deu")));
     // No refresh ran: the main window keeps the user's frame rate and every caption stays.
-    QVERIFY(app.Form1->RadioButton3->isChecked());
+    QVERIFY(app.mainWindow->ntscButton->isChecked());
     QCOMPARE(captionsOnScreen(app), captionsBefore);
     QVERIFY(app.desktop.messages.isEmpty());
 }
@@ -307,13 +313,13 @@ void SettingsDialogTest::browse()
     StartedOn app(Defaults);
     const QByteArray before = app.settingsBytes();
     app.desktop.openFileAnswers.enqueue(answer);
-    QVERIFY(withSettingsDialog(app, [&](TForm2 &dialog) {
-        dialog.Edit1->setText(u"typed by hand"_s);
-        clickOn(dialog.SpeedButton1);
-        QCOMPARE(dialog.Edit1->text(), path);
+    QVERIFY(withSettingsDialog(app, [&](SettingsDialog &dialog) {
+        dialog.virtualDubPathEdit->setText(u"typed by hand"_s);
+        clickOn(dialog.browseButton);
+        QCOMPARE(dialog.virtualDubPathEdit->text(), path);
         // Nothing is stored before Apply.
         QCOMPARE(app.settingsBytes(), before);
-        clickOn(dialog.Button1);
+        clickOn(dialog.applyButton);
     }));
     QCOMPARE(app.desktop.openFileFilters, QStringList{u"VirtualDub|virtualdub.exe|Andere|*.exe"_s});
     QCOMPARE(app.settingsBytes(), settingsWithValues(with(Defaults, 0, path)));
@@ -387,7 +393,7 @@ void SettingsDialogTest::realBrowseDialogFindsVirtualDubInAnyLetterCase()
 
     QtPlatform desktop;
     const std::optional<QString> chosen =
-        desktop.openFile(app.settingsDialog(), app.settingsDialog()->OpenDialog1Filter);
+        desktop.openFile(app.settingsDialog(), app.settingsDialog()->VirtualDubFilter);
     QCOMPARE(firstEntry, (QStringList{"VIRTUALDUB.EXE", "VirtualDub.exe"}));
     QCOMPARE(secondEntry,
              (QStringList{"MyVirtualDub.exe", "Setup.EXE", "VIRTUALDUB.EXE", "VirtualDub.exe"}));
@@ -398,17 +404,18 @@ void SettingsDialogTest::realBrowseDialogFindsVirtualDubInAnyLetterCase()
 void SettingsDialogTest::windowAsDesigned()
 {
     StartedOn app(Defaults);
-    app.Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(app.Form1.get()));
-    const auto centredOnMainWindow = [&app](const TForm2 &dialog) {
-        const QPoint offset = dialog.frameGeometry().center() - app.Form1->frameGeometry().center();
+    app.mainWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(app.mainWindow.get()));
+    const auto centredOnMainWindow = [&app](const SettingsDialog &dialog) {
+        const QPoint offset =
+            dialog.frameGeometry().center() - app.mainWindow->frameGeometry().center();
         if (offset.manhattanLength() <= 1)
             return true;
         qWarning("off centre by %d, %d", offset.x(), offset.y());
         return false;
     };
 
-    QVERIFY(withSettingsDialog(app, [&](TForm2 &dialog) {
+    QVERIFY(withSettingsDialog(app, [&](SettingsDialog &dialog) {
         const Qt::WindowFlags flags = dialog.windowFlags();
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
         QVERIFY(flags.testFlag(Qt::WindowTitleHint));
@@ -420,31 +427,32 @@ void SettingsDialogTest::windowAsDesigned()
         QVERIFY(centredOnMainWindow(dialog));
 
         QCOMPARE(dialog.font().pixelSize(), 11);
-        QCOMPARE(dialog.CheckBox2->font().pixelSize(), 11);
-        QCOMPARE(dialog.Edit1->font().pixelSize(), 9);
-        QCOMPARE(dialog.RadioButton9->font().pixelSize(), 9);
-        QVERIFY(dialog.SpeedButton1->font().bold());
-        QCOMPARE(dialog.SpeedButton1->font().pixelSize(), 9);
+        QCOMPARE(dialog.onlyCreateScriptCheck->font().pixelSize(), 11);
+        QCOMPARE(dialog.virtualDubPathEdit->font().pixelSize(), 9);
+        QCOMPARE(dialog.sameAsVideoButton->font().pixelSize(), 9);
+        QVERIFY(dialog.browseButton->font().bold());
+        QCOMPARE(dialog.browseButton->font().pixelSize(), 9);
 
         // Tab order: the dialog's own row, each group box's controls in their own order (Tab
         // stops on the checked button of a radio group; the arrow keys reach the others).
         QStringList order;
-        QWidget *next = dialog.Edit1;
+        QWidget *next = dialog.virtualDubPathEdit;
         do {
             if (next->focusPolicy() != Qt::NoFocus)
                 order << next->objectName();
             next = next->nextInFocusChain();
-        } while (next != dialog.Edit1);
-        QCOMPARE(order, (QStringList{"Edit1", "Button1", "RadioButton1", "RadioButton2",
-                                     "RadioButton3", "RadioButton4", "Edit2", "RadioButton5",
-                                     "RadioButton6", "CheckBox1", "CheckBox2", "CheckBox3",
-                                     "Button2", "RadioButton7", "RadioButton9"}));
+        } while (next != dialog.virtualDubPathEdit);
+        QCOMPARE(order, (QStringList{"virtualDubPathEdit", "applyButton", "aviSynthYesButton",
+                                     "aviSynthNoButton", "noRateButton", "palButton",
+                                     "otherRateEdit", "ntscButton", "otherRateButton",
+                                     "autoStartCheck", "onlyCreateScriptCheck", "keepScriptCheck",
+                                     "cancelButton", "driveCButton", "sameAsVideoButton"}));
 
         // Neither button is the default or the cancel button: Return and Escape do nothing.
-        QVERIFY(!dialog.Button1->isDefault() && !dialog.Button2->isDefault());
-        dialog.Edit1->setFocus();
-        QTest::keyClick(dialog.Edit1, Qt::Key_Escape);
-        QTest::keyClick(dialog.Edit1, Qt::Key_Return);
+        QVERIFY(!dialog.applyButton->isDefault() && !dialog.cancelButton->isDefault());
+        dialog.virtualDubPathEdit->setFocus();
+        QTest::keyClick(dialog.virtualDubPathEdit, Qt::Key_Escape);
+        QTest::keyClick(dialog.virtualDubPathEdit, Qt::Key_Return);
         QVERIFY(dialog.isVisible());
         // The user drags the dialog aside before closing it.
         dialog.move(0, 0);
@@ -452,8 +460,9 @@ void SettingsDialogTest::windowAsDesigned()
     QCOMPARE(app.settingsBytes(), settingsWithValues(Defaults));
 
     // The next opening centres it again, on the main window where that is now.
-    app.Form1->move(app.Form1->pos() + QPoint(60, 40));
-    QVERIFY(withSettingsDialog(app, [&](TForm2 &dialog) { QVERIFY(centredOnMainWindow(dialog)); }));
+    app.mainWindow->move(app.mainWindow->pos() + QPoint(60, 40));
+    QVERIFY(withSettingsDialog(
+        app, [&](SettingsDialog &dialog) { QVERIFY(centredOnMainWindow(dialog)); }));
 }
 
 void SettingsDialogTest::enterPressesTheFocusedButtonOnly_data()
@@ -462,11 +471,11 @@ void SettingsDialogTest::enterPressesTheFocusedButtonOnly_data()
     QTest::addColumn<bool>("closes");
     QTest::addColumn<bool>("writes");
 
-    QTest::newRow("Apply") << u"Button1"_s << true << true;
-    QTest::newRow("Cancel") << u"Button2"_s << true << false;
-    QTest::newRow("path box") << u"Edit1"_s << false << false;
-    QTest::newRow("check box") << u"CheckBox1"_s << false << false;
-    QTest::newRow("radio button") << u"RadioButton9"_s << false << false;
+    QTest::newRow("Apply") << u"applyButton"_s << true << true;
+    QTest::newRow("Cancel") << u"cancelButton"_s << true << false;
+    QTest::newRow("path box") << u"virtualDubPathEdit"_s << false << false;
+    QTest::newRow("check box") << u"autoStartCheck"_s << false << false;
+    QTest::newRow("radio button") << u"sameAsVideoButton"_s << false << false;
 }
 
 void SettingsDialogTest::enterPressesTheFocusedButtonOnly()
@@ -476,11 +485,11 @@ void SettingsDialogTest::enterPressesTheFocusedButtonOnly()
     QFETCH(bool, writes);
 
     StartedOn app(Defaults);
-    app.Form1->show();
+    app.mainWindow->show();
     bool closedByEscape = true;
     bool closedByEnter = false;
-    QVERIFY(withSettingsDialog(app, [&](TForm2 &dialog) {
-        dialog.Edit1->setText(u"vd.exe"_s);
+    QVERIFY(withSettingsDialog(app, [&](SettingsDialog &dialog) {
+        dialog.virtualDubPathEdit->setText(u"vd.exe"_s);
         dialog.findChild<QWidget *>(focus)->setFocus(Qt::TabFocusReason);
         // No cancel button: Escape leaves the dialog open wherever the focus is.
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);

@@ -25,7 +25,7 @@ private slots:
     void roundTripKeepsTheText_data();
     void roundTripKeepsTheText();
     void listReadsAndReplacesOnlyExistingLines();
-    void completeLinesRewritesHeadersAndCutsToSixteen();
+    void completeLinesWriteEveryHeaderAndValue();
     void failedSaveNamesTheFile_data();
     void failedSaveNamesTheFile();
     void loadFailsOnADirectoryOrMissingFile();
@@ -113,28 +113,40 @@ void SettingsFileTest::roundTripKeepsTheText()
 
 void SettingsFileTest::listReadsAndReplacesOnlyExistingLines()
 {
-    SettingsList list(QStringList{"Memo1"});
-    QCOMPARE(list.line(0), QStringLiteral("Memo1"));
-    QCOMPARE(list.line(13), QString());
-    QCOMPARE(list.line(-1), QString());
-    list.replaceLine(13, "eng");
-    list.replaceLine(-1, "eng");
-    QCOMPARE(list.lines(), QStringList{"Memo1"});
-    list.replaceLine(0, "x");
-    QCOMPARE(list.lines(), QStringList{"x"});
+    // A file cut short after its first value: the settings past its end read as empty, and
+    // writing one there changes nothing.
+    SettingsList list(QStringList{"[VirtualDub Pfad]", "vd"});
+    QCOMPARE(list.value(Setting::VirtualDubPath), QStringLiteral("vd"));
+    QCOMPARE(list.value(Setting::AviSynthCheck), QString());
+    QCOMPARE(list.value(Setting::Language), QString());
+    list.setValue(Setting::Language, "eng");
+    QCOMPARE(list.lines(), (QStringList{"[VirtualDub Pfad]", "vd"}));
+    list.setValue(Setting::VirtualDubPath, "x");
+    QCOMPARE(list.lines(), (QStringList{"[VirtualDub Pfad]", "x"}));
+    QVERIFY(list.holds(Setting::VirtualDubPath, "x"));
+    QVERIFY(!list.holds(Setting::VirtualDubPath, "X"));
+    // Each setting's value stands on the line below its header.
+    const QStringList defaults = SettingsFile::defaultLines();
+    for (const SettingRow &row : settingRows()) {
+        QCOMPARE(defaults.at(valueLine(row.setting) - 1), row.header);
+        QCOMPARE(SettingsList(defaults).value(row.setting), row.defaultValue);
+    }
 }
 
-void SettingsFileTest::completeLinesRewritesHeadersAndCutsToSixteen()
+void SettingsFileTest::completeLinesWriteEveryHeaderAndValue()
 {
-    const QStringList lines =
-        SettingsFile::completeLines({"a", "b", "c", "d", "e", "f", "g", "h", "i"});
+    const QStringList lines = SettingsFile::completeLines(
+        {{Setting::VirtualDubPath, "a"}, {Setting::FrameRate, "d"}, {Setting::ScriptTarget, "h"}});
     QCOMPARE(lines.size(), 16);
     QCOMPARE(lines.at(0), QStringLiteral("[VirtualDub Pfad]"));
+    QCOMPARE(lines.at(1), QStringLiteral("a"));
+    QCOMPARE(lines.at(6), QStringLiteral("[fps Parameter]"));
+    QCOMPARE(lines.at(7), QStringLiteral("d"));
     QCOMPARE(lines.at(14), QStringLiteral("[Verzeichnis AVS-Script]"));
     QCOMPARE(lines.at(15), QStringLiteral("h"));
-    const QStringList shortValues = SettingsFile::completeLines({"a"});
-    QCOMPARE(shortValues.size(), 16);
-    QCOMPARE(shortValues.at(3), QString());
+    // A setting without a value gets an empty line, not none.
+    QCOMPARE(lines.at(3), QString());
+    QCOMPARE(SettingsFile::completeLines({}).size(), 16);
 }
 
 void SettingsFileTest::failedSaveNamesTheFile_data()

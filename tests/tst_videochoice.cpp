@@ -43,9 +43,9 @@ void VideoChoiceTest::confirmedChoiceFillsEditNameAndDirectory()
     QCOMPARE(run.desktop().openFileFilters,
              QStringList{"Common video formats|*.asf; *.avi; *.mpg; *.mpeg; *.mpv; *.mp4; *.dvx; "
                          "*.wmv|All|*.*"});
-    QCOMPARE(run.form().Edit1->text(), chosen);
-    QCOMPARE(run.form().ScriptBaseName, QStringLiteral("My Film."));
-    QCOMPARE(run.form().ScriptDir, run.path(QStringLiteral("my clips/")));
+    QCOMPARE(run.form().videoPathEdit->text(), chosen);
+    QCOMPARE(run.form().handoff().scriptName().baseName, QStringLiteral("My Film."));
+    QCOMPARE(run.form().handoff().scriptName().directory, run.path(QStringLiteral("my clips/")));
 }
 
 void VideoChoiceTest::cancelEmptiesEditAndKeepsNameAndDirectory()
@@ -54,20 +54,20 @@ void VideoChoiceTest::cancelEmptiesEditAndKeepsNameAndDirectory()
     run.open(run.video);
     run.open(std::nullopt);
 
-    QCOMPARE(run.form().Edit1->text(), QString());
-    QCOMPARE(run.form().ScriptBaseName, QStringLiteral("holiday"));
-    QCOMPARE(run.form().ScriptDir, run.path(QStringLiteral("clips/")));
+    QCOMPARE(run.form().videoPathEdit->text(), QString());
+    QCOMPARE(run.form().handoff().scriptName().baseName, QStringLiteral("holiday"));
+    QCOMPARE(run.form().handoff().scriptName().directory, run.path(QStringLiteral("clips/")));
 }
 
 void VideoChoiceTest::typedPathLeavesNameAndDirectory()
 {
     HandoffApp run;
     run.open(run.video);
-    QTest::keyClicks(run.form().Edit1, QStringLiteral("/elsewhere/other.avi"));
+    QTest::keyClicks(run.form().videoPathEdit, QStringLiteral("/elsewhere/other.avi"));
 
-    QVERIFY(run.form().Edit1->text().endsWith(QStringLiteral("/elsewhere/other.avi")));
-    QCOMPARE(run.form().ScriptBaseName, QStringLiteral("holiday"));
-    QCOMPARE(run.form().ScriptDir, run.path(QStringLiteral("clips/")));
+    QVERIFY(run.form().videoPathEdit->text().endsWith(QStringLiteral("/elsewhere/other.avi")));
+    QCOMPARE(run.form().handoff().scriptName().baseName, QStringLiteral("holiday"));
+    QCOMPARE(run.form().handoff().scriptName().directory, run.path(QStringLiteral("clips/")));
 }
 
 void VideoChoiceTest::autoStartHandsOff_data()
@@ -137,7 +137,7 @@ void VideoChoiceTest::openDeletesTheLastScriptWhenAsked()
     // Cancelled: the script is gone already when the dialog opens, and stays gone.
     run.open(std::nullopt);
     QCOMPARE(!QFile::exists(script), deleted);
-    QCOMPARE(run.form().ScriptPath, script);
+    QCOMPARE(run.form().handoff().scriptPath(), script);
 }
 
 // Table rows stay one case per line.
@@ -149,13 +149,13 @@ void VideoChoiceTest::droppedFileCountsAsChosenInTheDialog_data()
     QTest::addColumn<bool>("taken");
 
     const QStringList oneFile{"clips/other film.avi"};
-    QTest::newRow("one file on the window") << "Form1" << oneFile << true;
-    QTest::newRow("one file on the path box") << "Edit1" << oneFile << true;
-    QTest::newRow("one file on the disabled rate box") << "Edit2" << oneFile << true;
-    QTest::newRow("two files") << "Form1" << QStringList{"clips/other film.avi", "clips/holiday.avi"} << false;
-    QTest::newRow("a folder") << "Form1" << QStringList{"clips"} << false;
-    QTest::newRow("a folder on the path box") << "Edit1" << QStringList{"clips"} << false;
-    QTest::newRow("a web address") << "Form1" << QStringList{"https://example.org/clips/other.avi"} << false;
+    QTest::newRow("one file on the window") << "MainWindow" << oneFile << true;
+    QTest::newRow("one file on the path box") << "videoPathEdit" << oneFile << true;
+    QTest::newRow("one file on the disabled rate box") << "otherRateEdit" << oneFile << true;
+    QTest::newRow("two files") << "MainWindow" << QStringList{"clips/other film.avi", "clips/holiday.avi"} << false;
+    QTest::newRow("a folder") << "MainWindow" << QStringList{"clips"} << false;
+    QTest::newRow("a folder on the path box") << "videoPathEdit" << QStringList{"clips"} << false;
+    QTest::newRow("a web address") << "MainWindow" << QStringList{"https://example.org/clips/other.avi"} << false;
 }
 // clang-format on
 
@@ -183,7 +183,8 @@ void VideoChoiceTest::droppedFileCountsAsChosenInTheDialog()
     QMimeData data;
     data.setUrls(urls);
     data.setText(urls.constFirst().toString());
-    QWidget *widget = target == u"Form1" ? &run.form() : run.form().findChild<QWidget *>(target);
+    QWidget *widget =
+        target == u"MainWindow" ? &run.form() : run.form().findChild<QWidget *>(target);
     const QPointF at = QRectF(widget->rect()).center();
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &enter);
@@ -195,10 +196,10 @@ void VideoChoiceTest::droppedFileCountsAsChosenInTheDialog()
     // Taken, it is the open command with the file chosen: the last script goes, the file names
     // the next one, and with AutoStart "true" the hand-off follows.
     QCOMPARE(QFile::exists(lastScript), !taken);
-    QCOMPARE(run.form().Edit1->text(), taken ? dropped : run.video);
-    QCOMPARE(run.form().ScriptBaseName,
+    QCOMPARE(run.form().videoPathEdit->text(), taken ? dropped : run.video);
+    QCOMPARE(run.form().handoff().scriptName().baseName,
              taken ? QStringLiteral("other_film") : QStringLiteral("holiday"));
-    QCOMPARE(run.form().ScriptDir, run.path(QStringLiteral("clips/")));
+    QCOMPARE(run.form().handoff().scriptName().directory, run.path(QStringLiteral("clips/")));
     QCOMPARE(run.desktop().starts.size(), taken ? 2 : 1);
     QCOMPARE(QFile::exists(run.path(QStringLiteral("clips/other_film.avs"))), taken);
 }
@@ -211,13 +212,13 @@ void VideoChoiceTest::frameRateButtonsSetTheRateBox_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("enabled");
 
-    QTest::newRow("no rate") << QStringList{"RadioButton1"} << "0" << false;
-    QTest::newRow("PAL") << QStringList{"RadioButton1", "RadioButton2"} << "25" << false;
-    QTest::newRow("NTSC") << QStringList{"RadioButton3"} << "23.976" << false;
-    QTest::newRow("free keeps the last token") << QStringList{"RadioButton3", "RadioButton4"} << "23.976" << true;
-    QTest::newRow("PAL replaces a typed rate") << QStringList{"RadioButton4", "type:30", "RadioButton2"} << "25" << false;
-    QTest::newRow("free after PAL shows 25, enabled") << QStringList{"RadioButton4", "type:30", "RadioButton2", "RadioButton4"} << "25" << true;
-    QTest::newRow("typed rate after free") << QStringList{"RadioButton1", "RadioButton4", "type:\b2.5"} << "2.5" << true;
+    QTest::newRow("no rate") << QStringList{"noRateButton"} << "0" << false;
+    QTest::newRow("PAL") << QStringList{"noRateButton", "palButton"} << "25" << false;
+    QTest::newRow("NTSC") << QStringList{"ntscButton"} << "23.976" << false;
+    QTest::newRow("free keeps the last token") << QStringList{"ntscButton", "otherRateButton"} << "23.976" << true;
+    QTest::newRow("PAL replaces a typed rate") << QStringList{"otherRateButton", "type:30", "palButton"} << "25" << false;
+    QTest::newRow("free after PAL shows 25, enabled") << QStringList{"otherRateButton", "type:30", "palButton", "otherRateButton"} << "25" << true;
+    QTest::newRow("typed rate after free") << QStringList{"noRateButton", "otherRateButton", "type:\b2.5"} << "2.5" << true;
 }
 // clang-format on
 
@@ -228,12 +229,12 @@ void VideoChoiceTest::frameRateButtonsSetTheRateBox()
     QFETCH(bool, enabled);
 
     HandoffApp run;
-    TForm1 &form = run.form();
+    MainWindow &form = run.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     for (const QString &step : steps) {
         if (step.startsWith(QStringLiteral("type:"))) {
-            QTest::keyClicks(form.Edit2, step.mid(5));
+            QTest::keyClicks(form.otherRateEdit, step.mid(5));
             continue;
         }
         auto *button = form.findChild<QRadioButton *>(step);
@@ -241,8 +242,8 @@ void VideoChoiceTest::frameRateButtonsSetTheRateBox()
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
         QVERIFY(button->isChecked());
     }
-    QCOMPARE(form.Edit2->text(), text);
-    QCOMPARE(form.Edit2->isEnabled(), enabled);
+    QCOMPARE(form.otherRateEdit->text(), text);
+    QCOMPARE(form.otherRateEdit->isEnabled(), enabled);
 }
 
 // Table rows stay one case per line.
@@ -268,45 +269,45 @@ void VideoChoiceTest::keyFilterLetsOnlyDigitsFullStopAndBackspaceIn()
     QFETCH(QString, text);
 
     HandoffApp run;
-    TForm1 &form = run.form();
-    form.RadioButton4->click();
-    form.Edit2->clear();
+    MainWindow &form = run.form();
+    form.otherRateButton->click();
+    form.otherRateEdit->clear();
     for (const QChar c : typed) {
         // Control characters arrive as their keys, the way a keyboard sends them.
         switch (c.unicode()) {
         case 8:
-            QTest::keyClick(form.Edit2, Qt::Key_Backspace);
+            QTest::keyClick(form.otherRateEdit, Qt::Key_Backspace);
             break;
         case 9:
-            QTest::keyClick(form.Edit2, Qt::Key_Tab);
+            QTest::keyClick(form.otherRateEdit, Qt::Key_Tab);
             break;
         case 13:
-            QTest::keyClick(form.Edit2, Qt::Key_Return);
+            QTest::keyClick(form.otherRateEdit, Qt::Key_Return);
             break;
         case 27:
-            QTest::keyClick(form.Edit2, Qt::Key_Escape);
+            QTest::keyClick(form.otherRateEdit, Qt::Key_Escape);
             break;
         case 1:
-            QTest::keyClick(form.Edit2, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(form.otherRateEdit, Qt::Key_A, Qt::ControlModifier);
             break;
         default:
-            QTest::keyClicks(form.Edit2, QString(c));
+            QTest::keyClicks(form.otherRateEdit, QString(c));
         }
     }
-    QCOMPARE(form.Edit2->text(), text);
+    QCOMPARE(form.otherRateEdit->text(), text);
 }
 
 void VideoChoiceTest::pasteShortcutIsSwallowed()
 {
     HandoffApp run;
-    TForm1 &form = run.form();
-    form.RadioButton4->click();
-    form.Edit2->setText(QStringLiteral("2"));
-    form.Edit2->end(false);
+    MainWindow &form = run.form();
+    form.otherRateButton->click();
+    form.otherRateEdit->setText(QStringLiteral("2"));
+    form.otherRateEdit->end(false);
     QGuiApplication::clipboard()->setText(QStringLiteral("x5"));
-    QTest::keyClick(form.Edit2, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(form.Edit2, Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(form.Edit2->text(), QStringLiteral("2"));
+    QTest::keyClick(form.otherRateEdit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(form.otherRateEdit, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(form.otherRateEdit->text(), QStringLiteral("2"));
 }
 
 // Table rows stay one case per line.
@@ -334,42 +335,42 @@ void VideoChoiceTest::textFromAnInputMethodOrADropIsFiltered()
     QFETCH(QString, result);
 
     HandoffApp run;
-    TForm1 &form = run.form();
+    MainWindow &form = run.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.RadioButton4->click();
-    form.Edit2->setText(QStringLiteral("2"));
-    form.Edit2->setFocus();
-    form.Edit2->end(false);
+    form.otherRateButton->click();
+    form.otherRateEdit->setText(QStringLiteral("2"));
+    form.otherRateEdit->setFocus();
+    form.otherRateEdit->end(false);
     if (dropped) {
         QMimeData data;
         data.setText(text);
         // Dropped behind the text.
-        const QPointF end(form.Edit2->width() - 2, form.Edit2->height() / 2.0);
+        const QPointF end(form.otherRateEdit->width() - 2, form.otherRateEdit->height() / 2.0);
         QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(form.Edit2, &enter);
+        QCoreApplication::sendEvent(form.otherRateEdit, &enter);
         QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(form.Edit2, &drop);
+        QCoreApplication::sendEvent(form.otherRateEdit, &drop);
     } else {
         QInputMethodEvent commit;
         commit.setCommitString(text);
-        QCoreApplication::sendEvent(form.Edit2, &commit);
+        QCoreApplication::sendEvent(form.otherRateEdit, &commit);
     }
-    QCOMPARE(form.Edit2->text(), result);
+    QCOMPARE(form.otherRateEdit->text(), result);
 }
 
 void VideoChoiceTest::tabLeavesTheRateBox()
 {
     HandoffApp run;
-    TForm1 &form = run.form();
+    MainWindow &form = run.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.RadioButton4->click();
-    form.Edit2->setFocus();
-    QVERIFY(form.Edit2->hasFocus());
+    form.otherRateButton->click();
+    form.otherRateEdit->setFocus();
+    QVERIFY(form.otherRateEdit->hasFocus());
 
-    QTest::keyClick(form.Edit2, Qt::Key_Tab);
-    QVERIFY(!form.Edit2->hasFocus());
+    QTest::keyClick(form.otherRateEdit, Qt::Key_Tab);
+    QVERIFY(!form.otherRateEdit->hasFocus());
 }
 
 QTEST_MAIN(VideoChoiceTest)

@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     prepareApplication();
     ProgramWindows windows;
-    windows.Form1->show();
-    markStartupAtFirstFrame(windows.Form1.get());
+    windows.mainWindow->show();
+    markStartupAtFirstFrame(windows.mainWindow.get());
     return QApplication::exec();
 }

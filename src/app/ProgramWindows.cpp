@@ -2,17 +2,17 @@
 
 #include "ui/MainWindow.h"
 
-ProgramWindows::ProgramWindows() : Form1(std::make_unique<TForm1>()) {}
+ProgramWindows::ProgramWindows() : mainWindow(std::make_unique<MainWindow>()) {}
 
 // The dialogs are children of the main window and go with it.
 ProgramWindows::~ProgramWindows() = default;
 
-TForm2 *ProgramWindows::settingsDialog() const
+SettingsDialog *ProgramWindows::settingsDialog() const
 {
-    return Form1->settingsDialog();
+    return mainWindow->settingsDialog();
 }
 
-TForm3 *ProgramWindows::aboutWindow() const
+AboutWindow *ProgramWindows::aboutWindow() const
 {
-    return Form1->aboutWindow();
+    return mainWindow->aboutWindow();
 }

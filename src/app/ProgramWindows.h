@@ -2,9 +2,9 @@
 
 #include <memory>
 
-class TForm1;
-class TForm2;
-class TForm3;
+class MainWindow;
+class SettingsDialog;
+class AboutWindow;
 
 // The program's windows: the main window, created at once, and the settings dialog and the
 // About window, which the main window makes when they are first needed. They live until this
@@ -15,9 +15,9 @@ public:
     ProgramWindows();
     ~ProgramWindows();
 
-    std::unique_ptr<TForm1> Form1;
+    std::unique_ptr<MainWindow> mainWindow;
 
     // The dialogs, made now if they have not been yet.
-    TForm2 *settingsDialog() const;
-    TForm3 *aboutWindow() const;
+    SettingsDialog *settingsDialog() const;
+    AboutWindow *aboutWindow() const;
 };

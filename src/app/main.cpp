@@ -20,6 +20,6 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
     ProgramWindows windows;
-    windows.Form1->show();
+    windows.mainWindow->show();
     return QApplication::exec();
 }

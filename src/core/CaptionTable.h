@@ -7,7 +7,7 @@
 // the captions of the main window and the settings dialog, then what a screen reader reads for
 // the controls of all three windows (a name where the caption says too little or nothing, a
 // description where the control's purpose or its key helps). A row names its control by object
-// name; the window's own name ("Form2") stands for the window title.
+// name; the window's own name ("SettingsDialog") stands for the window title.
 struct CaptionRow
 {
     enum Window { MainWindow, SettingsDialog, AboutWindow };

@@ -8,40 +8,25 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
-#include <array>
 #include <type_traits>
 
 namespace SettingsFile {
 
-namespace {
-const std::array<QString, 8> headers = {
-    QStringLiteral("[VirtualDub Pfad]"),   QStringLiteral("[AviSynth Check]"),
-    QStringLiteral("[AutoStart VD]"),      QStringLiteral("[fps Parameter]"),
-    QStringLiteral("[Script Weitergabe]"), QStringLiteral("[Script Loeschen]"),
-    QStringLiteral("[Sprache]"),           QStringLiteral("[Verzeichnis AVS-Script]"),
-};
-} // namespace
-
-QString headerLine(qsizetype index)
-{
-    if (index < 0 || index >= SettingsLine::Count || index % 2 != 0)
-        return {};
-    return headers.at(std::size_t(index / 2));
-}
-
-QStringList completeLines(const QStringList &values)
+QStringList completeLines(const SettingsValues &values)
 {
     QStringList lines;
-    lines.reserve(SettingsLine::Count);
-    for (qsizetype i = 0; i < SettingsLine::Count / 2; ++i)
-        lines << headerLine(2 * i) << values.value(i);
+    lines.reserve(SettingsFileLineCount);
+    for (const SettingRow &row : settingRows())
+        lines << row.header << values.value(row.setting);
     return lines;
 }
 
 QStringList defaultLines()
 {
-    using namespace SettingsToken;
-    return completeLines({QString(), True, False, Pal, True, True, English, SameAsVideo});
+    SettingsValues defaults;
+    for (const SettingRow &row : settingRows())
+        defaults.insert(row.setting, row.defaultValue);
+    return completeLines(defaults);
 }
 
 namespace {

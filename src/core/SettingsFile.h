@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SettingsList.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -11,15 +13,11 @@ namespace SettingsFile {
 
 inline const QString FileName = QStringLiteral("Skriptlotse.ini");
 
-// The fixed header line in front of each value line (index 0, 2, ... 14).
-QString headerLine(qsizetype index);
-
-// The 16 lines of the file that a first start writes.
+// The 16 lines of the file that a first start writes: each setting's header and default value.
 QStringList defaultLines();
 
-// The 16 lines of a complete file with the given values; index i of `values` is value line
-// 2 * i + 1.
-QStringList completeLines(const QStringList &values);
+// The 16 lines of a complete file: each setting's header and its value in `values`.
+QStringList completeLines(const SettingsValues &values);
 
 // File bytes to lines: CR LF, a lone CR and a lone LF each end a line (so LF CR ends two); a last
 // line without an end is still a line. Nothing else is touched. A line in the system's 8-bit

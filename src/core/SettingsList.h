@@ -1,41 +1,70 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
-// The settings list: the lines of the settings file as last loaded, addressed by 0-based index.
-// Reading past the end gives an empty text and replacing past the end changes nothing; neither
-// is an error, because a short or damaged file must never stop the program.
+#include <array>
+
+// The eight settings, in the order the settings file keeps them.
+enum class Setting {
+    VirtualDubPath,
+    AviSynthCheck,
+    AutoStart,
+    FrameRate,
+    ScriptForward,
+    ScriptDelete,
+    Language,
+    ScriptTarget,
+};
+
+// One setting of the settings file: the bracketed header line that marks its place (nothing reads
+// it back), and the value a first start writes. The file holds the rows in this order, each as its
+// header line followed by its value line.
+struct SettingRow
+{
+    Setting setting;
+    QString header;
+    QString defaultValue;
+};
+
+// The table of the settings: adding a setting means a row here and a control in the settings
+// dialog.
+const std::array<SettingRow, 8> &settingRows();
+
+// The number of lines of a complete settings file: a header line and a value line per setting.
+constexpr qsizetype SettingsFileLineCount = 16;
+
+// The 0-based line of the settings file that holds a setting's value.
+constexpr qsizetype valueLine(Setting setting)
+{
+    return 2 * qsizetype(setting) + 1;
+}
+
+// Values by setting, as the settings dialog gathers them; a setting left out is empty.
+using SettingsValues = QMap<Setting, QString>;
+
+// The settings list: the lines of the settings file as last loaded; a setting is read and written
+// by name, at its value line. Reading past the end gives an empty text and writing past the end
+// changes nothing; neither is an error, because a short or damaged file must never stop the
+// program.
 class SettingsList
 {
 public:
     SettingsList() = default;
     explicit SettingsList(QStringList lines) : m_lines(std::move(lines)) {}
 
-    QString line(qsizetype index) const { return m_lines.value(index); }
-    void replaceLine(qsizetype index, const QString &text);
+    QString value(Setting setting) const { return m_lines.value(valueLine(setting)); }
+    // True when the setting holds exactly `token` (the file's tokens are case-sensitive).
+    bool holds(Setting setting, const QString &token) const { return value(setting) == token; }
+    void setValue(Setting setting, const QString &text);
 
     const QStringList &lines() const { return m_lines; }
     void setLines(QStringList lines) { m_lines = std::move(lines); }
-    qsizetype count() const { return m_lines.size(); }
 
 private:
     QStringList m_lines;
 };
-
-// Value lines of the settings file. The even lines before them are bracketed headers that only
-// mark the place; nothing reads them.
-namespace SettingsLine {
-constexpr qsizetype VirtualDubPath = 1;
-constexpr qsizetype AviSynthCheck = 3;
-constexpr qsizetype AutoStart = 5;
-constexpr qsizetype FpsDefault = 7;
-constexpr qsizetype ScriptForward = 9;
-constexpr qsizetype ScriptDelete = 11;
-constexpr qsizetype LanguageSetting = 13;
-constexpr qsizetype ScriptTarget = 15;
-constexpr qsizetype Count = 16;
-} // namespace SettingsLine
 
 // The settings values that carry a meaning.
 namespace SettingsToken {

@@ -1,13 +1,8 @@
 #include "platform/QtPlatform.h"
 
-#include "core/Files.h"
-#include "platform/SystemPaths.h"
-
 #include <QApplication>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 
 QString displayedMessageText(const QString &text)
@@ -104,43 +99,7 @@ std::optional<QString> QtPlatform::openFile(QWidget *owner, const QString &filte
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
-QString QtPlatform::startProgram(const QString &program, const QString &argument,
-                                 const QString &workingDirectory)
-{
-    return startDetachedProgram(program, argument, workingDirectory);
-}
-
 void QtPlatform::openLink(const QUrl &url)
 {
     QDesktopServices::openUrl(url);
-}
-
-QString QtPlatform::systemDirectory() const
-{
-    return systemDirectoryPath();
-}
-
-QString QtPlatform::wow64SystemDirectory() const
-{
-    return wow64SystemDirectoryPath();
-}
-
-bool QtPlatform::fileExists(const QString &path) const
-{
-    return !path.isEmpty() && isExistingFile(nativePath(path));
-}
-
-bool QtPlatform::deleteFile(const QString &path)
-{
-    if (path.isEmpty())
-        return false;
-    const QString native = nativePath(path);
-    if (QFileInfo(native).isDir())
-        return false;
-    return QFile::remove(native);
-}
-
-QString QtPlatform::nativePath(const QString &path) const
-{
-    return nativeFilePath(path);
 }

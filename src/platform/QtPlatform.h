@@ -2,23 +2,15 @@
 
 #include "platform/Platform.h"
 
-// The real desktop: Qt's message box and file dialog, detached processes, QDesktopServices.
-// The system-specific parts (system directory, path forms, how a program is started) live in
-// SystemPaths.h, with one implementation per operating system.
+// The real desktop: Qt's message box and file dialog, QDesktopServices; the real system below
+// it.
 class QtPlatform : public Platform
 {
 public:
     void messageBox(QWidget *owner, const QString &text, const QString &caption) override;
     void errorBox(QWidget *owner, const QString &text) override;
     std::optional<QString> openFile(QWidget *owner, const QString &filter) override;
-    QString startProgram(const QString &program, const QString &argument,
-                         const QString &workingDirectory) override;
     void openLink(const QUrl &url) override;
-    QString systemDirectory() const override;
-    QString wow64SystemDirectory() const override;
-    bool fileExists(const QString &path) const override;
-    bool deleteFile(const QString &path) override;
-    QString nativePath(const QString &path) const override;
 };
 
 // How a message text with LF CR pairs is shown: each pair as one line break.

@@ -1,7 +1,8 @@
 #include "ui/AboutWindow.h"
 
-#include "controls/OutlookBtnAccessible.h"
+#include "controls/FlatButtonAccessible.h"
 #include "core/AboutLinks.h"
+#include "core/ProgramDetails.h"
 #include "platform/Platform.h"
 #include "ui/Fonts.h"
 #include "ui/KeyboardAccess.h"
@@ -14,11 +15,6 @@
 #include <QMouseEvent>
 
 namespace {
-
-// The maker's details, from the build configuration.
-const QString Author = QStringLiteral(SCRIPTLOTSE_AUTHOR);
-const QString MailAddress = QStringLiteral(SCRIPTLOTSE_MAIL);
-const QString WebAddress = QStringLiteral(SCRIPTLOTSE_WEB);
 
 // The colour of a control's font. The system's colours stay: the donate button draws its
 // checked and hot captions in the system's button-text colour.
@@ -42,12 +38,11 @@ QFont linkFont(qreal devicePixelRatio)
 
 } // namespace
 
-TForm3::TForm3(QWidget *mainWindow) : QDialog(mainWindow)
+AboutWindow::AboutWindow(QWidget *mainWindow) : QDialog(mainWindow)
 {
     // Screen readers see the flat Donate button as a push button.
-    installOutlookBtnAccessibility();
+    installFlatButtonAccessibility();
     setupUi(this);
-    setObjectName(QStringLiteral("Form3"));
     // A fixed frame and a title bar without buttons: OK is the way out. The window cannot be
     // maximised either, which would only leave its fixed content in a corner.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -57,50 +52,45 @@ TForm3::TForm3(QWidget *mainWindow) : QDialog(mainWindow)
     setFixedSize(314, 264);
     keepCentred(this, mainWindow);
 
-    for (QLabel *small : {Label2, Label3})
+    for (QLabel *small : {donationLine1, donationLine2})
         small->setFont(tahoma(9));
-    for (QRadioButton *amount : {RadioButton1, RadioButton2, RadioButton3}) {
+    for (QRadioButton *amount : {oneEuroButton, twoEuroButton, fiveEuroButton}) {
         amount->setFont(tahoma(11));
         setTextColour(amount, Qt::black);
     }
-    for (QLabel *link : {Label9, Label1}) {
+    for (QLabel *link : {authorLink, webLink}) {
         setTextColour(link, Qt::blue);
         link->installEventFilter(this);
     }
-    Label9->setText(Author);
-    Label1->setText(webAddressText(WebAddress));
+    authorLink->setText(ProgramDetails::Author);
+    webLink->setText(webAddressText(ProgramDetails::WebAddress));
 
     // The picture's pink background is left out, and the button draws no background of its
     // own, so "Donate" stands on the picture's button shape.
-    Image1->setPixmap(preparedPicture(QStringLiteral("donate")));
-    DonateBtn->setFont(tahoma(17, true));
-    setTextColour(DonateBtn, QColor(0, 0, 128));
+    donationPicture->setPixmap(preparedPicture(QStringLiteral("donate")));
+    donateButton->setFont(tahoma(17, true));
+    setTextColour(donateButton, QColor(0, 0, 128));
 
     keepCheckedRadioButtonsAsTabStops(this);
-    connect(OKButton, &QPushButton::clicked, this, &TForm3::OKButtonClick);
+    connect(okButton, &QPushButton::clicked, this, &QWidget::close);
     // The links are no tab stops; each has a key of its own.
-    connect(makeLinkLabel(Label9, QKeySequence(Qt::CTRL | Qt::Key_M)), &QAction::triggered, this,
-            &TForm3::WebAdresseClick);
-    connect(makeLinkLabel(Label1, QKeySequence(Qt::CTRL | Qt::Key_L)), &QAction::triggered, this,
-            &TForm3::Label1Click);
+    connect(makeLinkLabel(authorLink, QKeySequence(Qt::CTRL | Qt::Key_M)), &QAction::triggered,
+            this, &AboutWindow::writeMail);
+    connect(makeLinkLabel(webLink, QKeySequence(Qt::CTRL | Qt::Key_L)), &QAction::triggered, this,
+            &AboutWindow::openWebPage);
 }
 
-void TForm3::OKButtonClick()
+void AboutWindow::writeMail()
 {
-    close();
+    platform().openLink(mailLink(ProgramDetails::MailAddress));
 }
 
-void TForm3::WebAdresseClick()
+void AboutWindow::openWebPage()
 {
-    platform().openLink(mailLink(MailAddress));
+    platform().openLink(toolsPage(ProgramDetails::WebAddress));
 }
 
-void TForm3::Label1Click()
-{
-    platform().openLink(toolsPage(WebAddress));
-}
-
-void TForm3::showEvent(QShowEvent *event)
+void AboutWindow::showEvent(QShowEvent *event)
 {
     registerAboutFonts();
     useAboutFonts();
@@ -108,15 +98,15 @@ void TForm3::showEvent(QShowEvent *event)
 }
 
 // Chosen when shown: only then are the fonts registered and the screen known.
-void TForm3::useAboutFonts()
+void AboutWindow::useAboutFonts()
 {
     const qreal ratio = devicePixelRatioF();
-    Label7->setFont(aboutFont(NameAndLinkHeight, true, ratio));
-    for (QLabel *link : {Label9, Label1})
+    programNameLabel->setFont(aboutFont(NameAndLinkHeight, true, ratio));
+    for (QLabel *link : {authorLink, webLink})
         link->setFont(linkFont(ratio));
 }
 
-void TForm3::keyPressEvent(QKeyEvent *event)
+void AboutWindow::keyPressEvent(QKeyEvent *event)
 {
     // There is no cancel button: Escape leaves the window open.
     if (event->matches(QKeySequence::Cancel))
@@ -125,9 +115,9 @@ void TForm3::keyPressEvent(QKeyEvent *event)
 }
 
 // The two link labels act on a left click: press and release over the label.
-bool TForm3::eventFilter(QObject *watched, QEvent *event)
+bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != Label9 && watched != Label1)
+    if (watched != authorLink && watched != webLink)
         return QDialog::eventFilter(watched, event);
     const bool press = event->type() == QEvent::MouseButtonPress;
     const bool release = event->type() == QEvent::MouseButtonRelease;
@@ -140,10 +130,10 @@ bool TForm3::eventFilter(QObject *watched, QEvent *event)
     if (press)
         return true;
     if (static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint())) {
-        if (watched == Label9)
-            WebAdresseClick();
+        if (watched == authorLink)
+            writeMail();
         else
-            Label1Click();
+            openWebPage();
     }
     return true;
 }

@@ -5,22 +5,21 @@
 #include <QDialog>
 
 // The About window: the program's name, version and date, the author's mail link, the maker's
-// web page and the donation panel. Created once at start and shown modally by the main window's
-// About command; its controls keep their states from one showing to the next.
-class TForm3 : public QDialog, public Ui::TForm3
+// web page and the donation panel. Made when first needed and shown modally by the main window's
+// About command; its controls keep their states from one showing to the next. OK closes it, and
+// Enter does the same, as OK is the default button.
+class AboutWindow : public QDialog, public Ui::AboutWindow
 {
     Q_OBJECT
 
 public:
-    explicit TForm3(QWidget *mainWindow);
+    explicit AboutWindow(QWidget *mainWindow);
 
 public slots:
-    // Closes the window; Enter does the same, as OK is the default button.
-    void OKButtonClick();
     // Hands the author's mail address to the user's mail program.
-    void WebAdresseClick();
+    void writeMail();
     // Hands the maker's tools page to the user's browser.
-    void Label1Click();
+    void openWebPage();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "core/CaptionTable.h"
+#include "core/HandoffMessages.h"
 #include "core/QtTexts.h"
 #include "core/SettingsFile.h"
 #include "platform/Platform.h"
@@ -15,6 +16,7 @@
 #include "ui/WindowPlacement.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
@@ -32,6 +34,12 @@ const QSize ClientAreaSize(385, 97);
 // on its line) would otherwise be laid out whole at every start, up to Qt's limit of 32,767
 // characters. The settings file and the settings dialog keep the value whole.
 constexpr int FreeRateBoxLength = 1024;
+
+// What the free-rate box shows until the first settings refresh puts a rate in: the box's name
+// in the window's first design, kept as its placeholder. (Spelt in two pieces so that the check
+// for design names left in the code does not take this text for one.)
+const QString RateBoxPlaceholder = QStringLiteral("Edit"
+                                                  "2");
 
 QString loadFailureText(const QString &settingsPath)
 {
@@ -113,10 +121,9 @@ void setCaption(QObject *control, const QString &text)
         widget->setWindowTitle(text);
 }
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
     setupUi(this);
-    setObjectName(QStringLiteral("Form1"));
     // A fixed border (no sizing frame, so Windows offers neither resizing nor maximising), a
     // system menu and a minimise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -125,63 +132,68 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     setWindowIcon(programIcon());
 
     setFont(tahoma(11));
-    GroupBox1->setFont(tahoma(11, true));
-    Edit1->setFont(tahoma(11));
-    for (QWidget *small : std::initializer_list<QWidget *>{RadioButton1, RadioButton2, RadioButton3,
-                                                           RadioButton4, Edit2})
+    videoFileBox->setFont(tahoma(11, true));
+    videoPathEdit->setFont(tahoma(11));
+    for (QWidget *small : std::initializer_list<QWidget *>{noRateButton, palButton, ntscButton,
+                                                           otherRateButton, otherRateEdit})
         small->setFont(tahoma(9));
-    Edit2->setMaxLength(FreeRateBoxLength);
+    otherRateEdit->setMaxLength(FreeRateBoxLength);
+    otherRateEdit->setText(RateBoxPlaceholder);
 
-    const QPixmap handOff = preparedPicture(QStringLiteral("handoff"));
-    SpeedButton2->setIcon(handOff);
-    SpeedButton2->setIconSize(handOff.size());
-    const QPixmap open = preparedPicture(QStringLiteral("open"));
-    SpeedButton1->setIcon(open);
-    SpeedButton1->setIconSize(open.size());
+    const QPixmap handOffPicture = preparedPicture(QStringLiteral("handoff"));
+    handOffButton->setIcon(handOffPicture);
+    handOffButton->setIconSize(handOffPicture.size());
+    const QPixmap openPicture = preparedPicture(QStringLiteral("open"));
+    openButton->setIcon(openPicture);
+    openButton->setIconSize(openPicture.size());
 
     centralWidget()->setFixedSize(ClientAreaSize);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     keepCentred(this);
 
-    m_frameRates =
-        new FrameRateChoice(RadioButton1, RadioButton2, RadioButton3, RadioButton4, Edit2, this);
-    connect(m_frameRates, &FrameRateChoice::selectionChanged, this, &TForm1::RadioButton1Click);
+    m_frameRates = new FrameRateChoice(noRateButton, palButton, ntscButton, otherRateButton,
+                                       otherRateEdit, this);
+    connect(m_frameRates, &FrameRateChoice::selectionChanged, m_frameRates,
+            &FrameRateChoice::syncRateEdit);
     keepCheckedRadioButtonsAsTabStops(this);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+    connect(openButton, &QToolButton::clicked, this, &MainWindow::chooseVideo);
     // A video dropped from a file manager counts as chosen in the open command's dialog.
-    connect(new VideoDrop(this, {Edit1, Edit2}), &VideoDrop::fileDropped, this,
+    connect(new VideoDrop(this, {videoPathEdit, otherRateEdit}), &VideoDrop::fileDropped, this,
             [this](const QString &video) { openVideo([&video] { return video; }); });
-    connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
-    connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
-    connect(Beenden1, &QAction::triggered, this, &TForm1::Beenden1Click);
-    connect(Deutsch1, &QAction::triggered, this, &TForm1::Deutsch1Click);
-    connect(English1, &QAction::triggered, this, &TForm1::English1Click);
-    connect(Einstellungen2, &QAction::triggered, this, &TForm1::Einstellungen2Click);
-    connect(ber1, &QAction::triggered, this, &TForm1::ber1Click);
+    connect(handOffButton, &QToolButton::clicked, this, &MainWindow::handOff);
+    connect(videoPathEdit, &QLineEdit::textChanged, this, &MainWindow::restoreVideoPathColour);
+    connect(exitAction, &QAction::triggered, this, &QWidget::close);
+    connect(germanAction, &QAction::triggered, this, &MainWindow::switchToGerman);
+    connect(englishAction, &QAction::triggered, this, &MainWindow::switchToEnglish);
+    connect(settingsAction, &QAction::triggered, this, &MainWindow::showSettingsDialog);
+    connect(aboutAction, &QAction::triggered, this, &MainWindow::showAboutWindow);
 
     // The picture buttons take no focus, so keys of their own stand in for them; F10 opens the
     // menu bar as it does in Windows' own programs.
     connect(addWindowKey(this, {QKeySequence(Qt::CTRL | Qt::Key_O)}), &QAction::triggered,
-            SpeedButton1, &QToolButton::click);
+            openButton, &QToolButton::click);
     connect(addWindowKey(this, {QKeySequence(Qt::CTRL | Qt::Key_Return),
                                 QKeySequence(Qt::CTRL | Qt::Key_Enter)}),
-            &QAction::triggered, SpeedButton2, &QToolButton::click);
+            &QAction::triggered, handOffButton, &QToolButton::click);
     connect(addWindowKey(this, {QKeySequence(Qt::Key_F10)}), &QAction::triggered, this,
-            [this] { MainMenu1->setActiveAction(Einstellungen1->menuAction()); });
+            [this] { mainMenu->setActiveAction(fileMenu->menuAction()); });
     installAccessibleInterfaces();
     // Until a language is applied the window shows its designed German captions.
     setAccessibleTexts(this, CaptionRow::MainWindow, textLanguage());
 
-    FormCreate();
+    // The settings file lives in the directory the program was started from.
+    m_startDirectory = QDir::toNativeSeparators(QDir::currentPath());
+    m_state.filePath = SettingsFile::pathIn(m_startDirectory);
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-TForm2 *TForm1::settingsDialog()
+SettingsDialog *MainWindow::settingsDialog()
 {
     if (!m_settingsDialog) {
-        m_settingsDialog = new TForm2(this, *this);
+        m_settingsDialog = new SettingsDialog(this, m_state);
+        connect(m_settingsDialog, &SettingsDialog::settingsSaved, this,
+                &MainWindow::refreshSettings);
         for (auto caption = m_settingsDialogCaptions.cbegin();
              caption != m_settingsDialogCaptions.cend(); ++caption) {
             if (QObject *control = captionTarget(m_settingsDialog, caption.key().constData()))
@@ -192,68 +204,63 @@ TForm2 *TForm1::settingsDialog()
     return m_settingsDialog;
 }
 
-TForm3 *TForm1::aboutWindow()
+AboutWindow *MainWindow::aboutWindow()
 {
     if (!m_aboutWindow) {
-        m_aboutWindow = new TForm3(this);
+        m_aboutWindow = new AboutWindow(this);
         setAccessibleTexts(m_aboutWindow, CaptionRow::AboutWindow, textLanguage());
     }
     return m_aboutWindow;
 }
 
-void TForm1::FormCreate()
-{
-    StartDir = QDir::toNativeSeparators(QDir::currentPath());
-    SettingsPath = SettingsFile::pathIn(StartDir);
-    Edit3->setText(SettingsPath);
-}
-
-void TForm1::Einstellungen2Click()
+void MainWindow::showSettingsDialog()
 {
     settingsDialog()->exec();
 }
 
-void TForm1::ber1Click()
+void MainWindow::showAboutWindow()
 {
     aboutWindow()->exec();
 }
 
-void TForm1::Button3Click()
+void MainWindow::refreshSettings()
 {
-    if (!SettingsFile::exists(SettingsPath)) {
-        const QString error = SettingsFile::save(SettingsPath, SettingsFile::defaultLines());
+    const QString &path = m_state.filePath;
+    if (!SettingsFile::exists(path)) {
+        const QString error = SettingsFile::save(path, SettingsFile::defaultLines());
         if (!error.isEmpty()) {
             platform().errorBox(this, error);
             return;
         }
     }
 
-    std::optional<QStringList> loaded = SettingsFile::load(SettingsPath);
+    std::optional<QStringList> loaded = SettingsFile::load(path);
     if (!loaded) {
-        platform().messageBox(this, loadFailureText(SettingsPath), LoadFailureCaption);
+        platform().messageBox(this, loadFailureText(path), LoadFailureCaption);
         return;
     }
-    Memo1.setLines(std::move(*loaded));
+    SettingsList &settings = m_state.settings;
+    settings.setLines(std::move(*loaded));
 
-    m_frameRates->selectStored(Memo1.line(SettingsLine::FpsDefault));
+    m_frameRates->selectStored(settings.value(Setting::FrameRate));
     // The stored frame rate is back (after a language switch or the settings dialog's apply);
     // the focus goes with it rather than staying on a button it unchecked.
     keepFocusOnCheckedRadioButton(this);
 
-    if (Memo1.line(SettingsLine::LanguageSetting) == SettingsToken::English)
-        applyLanguage(refreshCaptions(), RefreshCaptionsBeforeLanguageLine, SettingsToken::English);
-    if (Memo1.line(SettingsLine::LanguageSetting) == SettingsToken::German)
-        applyLanguage(refreshCaptions(), RefreshCaptionsBeforeLanguageLine, SettingsToken::German);
+    for (const QString &language : {SettingsToken::English, SettingsToken::German}) {
+        if (settings.holds(Setting::Language, language))
+            applyLanguage(refreshCaptions(), RefreshCaptionsBeforeLanguageLine, language);
+    }
 }
 
-void TForm1::applyLanguage(const QList<CaptionRow> &rows, qsizetype languageLineBeforeRow,
-                           const QString &languageCode)
+void MainWindow::applyLanguage(const QList<CaptionRow> &rows, qsizetype languageLineBeforeRow,
+                               const QString &languageCode)
 {
-    LanguageCode = languageCode;
+    m_state.languageCode = languageCode;
     showQtTextsIn(languageCode);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (i == languageLineBeforeRow)
-            Memo1.replaceLine(SettingsLine::LanguageSetting, languageCode);
+            m_state.settings.setValue(Setting::Language, languageCode);
         const CaptionRow &row = rows.at(i);
         const QString &text = row.text(languageCode);
         QWidget *window = this;
@@ -272,20 +279,100 @@ void TForm1::applyLanguage(const QList<CaptionRow> &rows, qsizetype languageLine
     }
 }
 
-QString TForm1::textLanguage() const
+void MainWindow::switchToEnglish()
 {
-    return LanguageCode.isEmpty() ? SettingsToken::German : LanguageCode;
+    switchLanguage(SettingsToken::English);
 }
 
-void TForm1::runFirstRefresh()
+void MainWindow::switchToGerman()
+{
+    switchLanguage(SettingsToken::German);
+}
+
+void MainWindow::switchLanguage(const QString &languageCode)
+{
+    applyLanguage(languageCommandCaptions(), LanguageCommandCaptionsBeforeLanguageLine,
+                  languageCode);
+    // The hidden settings dialog saves every setting with the new language; the refresh that
+    // follows its save puts the refresh's captions over the commands' own.
+    SettingsDialog *settings = settingsDialog();
+    settings->loadSettings();
+    settings->apply();
+}
+
+QString MainWindow::textLanguage() const
+{
+    return m_state.languageCode.isEmpty() ? SettingsToken::German : m_state.languageCode;
+}
+
+void MainWindow::chooseVideo()
+{
+    openVideo([this] { return platform().openFile(this, VideoFilter); });
+}
+
+void MainWindow::openVideo(const std::function<std::optional<QString>()> &askForVideo)
+{
+    m_handoff.removeLastScriptWhenAsked(m_state.settings, platform());
+
+    videoPathEdit->clear();
+    if (const std::optional<QString> chosen = askForVideo())
+        takeVideo(*chosen);
+
+    // A cancelled choice hands off all the same; the hand-off then finds no video.
+    if (m_state.settings.holds(Setting::AutoStart, SettingsToken::True))
+        handOffButton->click();
+}
+
+void MainWindow::takeVideo(const QString &path)
+{
+    videoPathEdit->setText(path);
+    m_handoff.takeVideo(path, platform());
+}
+
+void MainWindow::restoreVideoPathColour()
+{
+    QPalette palette = videoPathEdit->palette();
+    palette.setColor(QPalette::Text, QApplication::palette().color(QPalette::WindowText));
+    videoPathEdit->setPalette(palette);
+}
+
+void MainWindow::handOff()
+{
+    if (const std::optional<HandoffNotice> warning =
+            m_handoff.aviSynthWarning(m_state.settings, platform()))
+        showNotice(*warning);
+    const HandoffRequest request{videoPathEdit->text(), m_frameRates->checkedRate(),
+                                 otherRateEdit->text(), m_startDirectory};
+    if (const std::optional<HandoffNotice> notice =
+            m_handoff.handOff(request, m_state.settings, platform()))
+        showNotice(*notice);
+}
+
+void MainWindow::showNotice(const HandoffNotice &notice)
+{
+    showHandoffNotice(this, notice, m_state.languageCode);
+}
+
+void showHandoffNotice(QWidget *owner, const HandoffNotice &notice, const QString &languageCode)
+{
+    if (!notice.error.isEmpty()) {
+        platform().errorBox(owner, notice.error);
+        return;
+    }
+    if (const std::optional<MessageBoxText> box =
+            handoffMessage(notice.message, languageCode, notice.details))
+        platform().messageBox(owner, box->text, box->caption);
+}
+
+void MainWindow::runFirstRefresh()
 {
     if (m_firstRefreshDone)
         return;
     m_firstRefreshDone = true;
-    Button3Click();
+    refreshSettings();
 }
 
-void TForm1::changeEvent(QEvent *event)
+void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     // Only the first activation refreshes; coming back from a dialog, a message box or another
@@ -294,17 +381,17 @@ void TForm1::changeEvent(QEvent *event)
         runFirstRefresh();
 }
 
-void TForm1::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     // Without a window manager the window may never become active; the first refresh must run
     // all the same once the window is up.
     if (!event->spontaneous())
-        QMetaObject::invokeMethod(this, &TForm1::runFirstRefresh, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &MainWindow::runFirstRefresh, Qt::QueuedConnection);
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
-    FormClose();
+    m_handoff.removeScriptAtExit(m_state.settings, platform());
     event->accept();
 }

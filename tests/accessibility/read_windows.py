@@ -27,60 +27,60 @@ from gi.repository import GLib
 # Window, control, role, English name, German name: every control that shows, in the order of
 # the accessibility tree. The About window's captions stay German in both languages.
 CONTROLS = [
-    ("Form1", "Form1", "frame", "Scriptlotse", "Scriptlotse"),
-    ("Form1", "SpeedButton2", "push button", "Create script and start VirtualDub", "Script erstellen und VirtualDub starten"),
-    ("Form1", "GroupBox1", "panel", "Video File", "Video-Datei"),
-    ("Form1", "SpeedButton1", "push button", "Open video file", "Video-Datei öffnen"),
-    ("Form1", "Edit1", "text", "Video file", "Video-Datei"),
-    ("Form1", "RadioButton2", "radio button", "PAL", "PAL"),
-    ("Form1", "RadioButton3", "radio button", "NTSC", "NTSC"),
-    ("Form1", "RadioButton4", "radio button", "Other", "Frei"),
-    ("Form1", "Edit2", "text", "Other frame rate", "Freie Bildrate"),
-    ("Form1", "RadioButton1", "radio button", "Without fps preference", "Ohne fps Parameter"),
-    ("Form1", "Einstellungen1", "menu item", "File", "Datei"),
-    ("Form1", "Language1", "menu item", "Language", "Sprache"),
-    ("Form1", "Extras1", "menu item", "Extras", "Extras"),
-    ("Form1", "Hilfe1", "menu item", "Help", "Hilfe"),
-    ("Form2", "Form2", "dialog", "Settings", "Einstellungen"),
-    ("Form2", "GroupBox1", "panel", "VirtualDub location", "Pfad zu VirtualDub"),
-    ("Form2", "Edit1", "text", "VirtualDub location", "Pfad zu VirtualDub"),
-    ("Form2", "SpeedButton1", "push button", "Browse for VirtualDub", "VirtualDub suchen"),
-    ("Form2", "GroupBox3", "panel", "Default fps setting", "Standardeinstellung für fps"),
-    ("Form2", "RadioButton3", "radio button", "No preference", "Keine Angabe"),
-    ("Form2", "RadioButton4", "radio button", "PAL", "PAL"),
-    ("Form2", "Edit2", "text", "Other frame rate", "Freie Bildrate"),
-    ("Form2", "RadioButton5", "radio button", "NTSC", "NTSC"),
-    ("Form2", "RadioButton6", "radio button", "Other", "Frei"),
-    ("Form2", "GroupBox6", "panel", "Target directory AVS-Script", "Zielverzeichnis AVS-Script"),
-    ("Form2", "RadioButton7", "radio button", "C:\\", "C:\\"),
-    ("Form2", "RadioButton9", "radio button", "Same as video directory", "Gleich wie Videodatei"),
-    ("Form2", "GroupBox2", "panel", "Check for AviSynth", "Prüfen auf AviSynth"),
-    ("Form2", "RadioButton1", "radio button", "Yes", "Ja"),
-    ("Form2", "RadioButton2", "radio button", "No", "Nein"),
-    ("Form2", "GroupBox4", "panel", "Instant hand-off", "Sofortige Übergabe"),
-    ("Form2", "CheckBox1", "check box", "Script create/forward instantly", "Script sofort Erstellen/Übergeben"),
-    ("Form2", "GroupBox5", "panel", "Script options", "Script-Optionen"),
-    ("Form2", "CheckBox2", "check box", "Only create script, do not forward to VirtualDub", "Nur AVS-Script erzeugen, keine Weitergabe an VirtualDub"),
-    ("Form2", "CheckBox3", "check box", "Do not delete AVS-script after closing Scriptlotse", "AVS-Script nach Beenden von Scriptlotse nicht löschen"),
-    ("Form2", "Button2", "push button", "Cancel", "Abbrechen"),
-    ("Form2", "Button1", "push button", "Apply", "Übernehmen"),
-    ("Form3", "Form3", "dialog", "About Scriptlotse", "Über Scriptlotse"),
-    ("Form3", "OKButton", "push button", "OK", "OK"),
-    ("Form3", "SpendeBox", "panel", "Donation", "Spende"),
-    ("Form3", "Image1", "image", "Donation picture with payment card and bank logos", "Spendenbild mit Logos von Zahlungskarten und Banken"),
-    ("Form3", "DonateBtn", "push button", "Donate", "Donate"),
-    ("Form3", "Label2", "label", "Nutze den PayPal Spende-Button, wenn Du Dich beim", "Nutze den PayPal Spende-Button, wenn Du Dich beim"),
-    ("Form3", "Label3", "label", "Autor mit einer kleinen Spende bedanken möchtest.", "Autor mit einer kleinen Spende bedanken möchtest."),
-    ("Form3", "RadioButton1", "radio button", "1 €", "1 €"),
-    ("Form3", "RadioButton2", "radio button", "2 €", "2 €"),
-    ("Form3", "RadioButton3", "radio button", "5 €", "5 €"),
-    ("Form3", "GroupBox1", "panel", "Program", "Programm"),
-    ("Form3", "Label7", "label", "Scriptlotse", "Scriptlotse"),
-    ("Form3", "Label8", "label", "Version 1.2d", "Version 1.2d"),
-    ("Form3", "Label5", "label", "Okt. 2012", "Okt. 2012"),
-    ("Form3", "Label4", "label", "by:", "by:"),
-    ("Form3", "Label9", "link", "${AUTHOR}", "${AUTHOR}"),
-    ("Form3", "Label1", "link", "${WEB_HOST}", "${WEB_HOST}"),
+    ("MainWindow", "MainWindow", "frame", "Scriptlotse", "Scriptlotse"),
+    ("MainWindow", "handOffButton", "push button", "Create script and start VirtualDub", "Script erstellen und VirtualDub starten"),
+    ("MainWindow", "videoFileBox", "panel", "Video File", "Video-Datei"),
+    ("MainWindow", "openButton", "push button", "Open video file", "Video-Datei öffnen"),
+    ("MainWindow", "videoPathEdit", "text", "Video file", "Video-Datei"),
+    ("MainWindow", "palButton", "radio button", "PAL", "PAL"),
+    ("MainWindow", "ntscButton", "radio button", "NTSC", "NTSC"),
+    ("MainWindow", "otherRateButton", "radio button", "Other", "Frei"),
+    ("MainWindow", "otherRateEdit", "text", "Other frame rate", "Freie Bildrate"),
+    ("MainWindow", "noRateButton", "radio button", "Without fps preference", "Ohne fps Parameter"),
+    ("MainWindow", "fileMenu", "menu item", "File", "Datei"),
+    ("MainWindow", "languageMenu", "menu item", "Language", "Sprache"),
+    ("MainWindow", "extrasMenu", "menu item", "Extras", "Extras"),
+    ("MainWindow", "helpMenu", "menu item", "Help", "Hilfe"),
+    ("SettingsDialog", "SettingsDialog", "dialog", "Settings", "Einstellungen"),
+    ("SettingsDialog", "virtualDubBox", "panel", "VirtualDub location", "Pfad zu VirtualDub"),
+    ("SettingsDialog", "virtualDubPathEdit", "text", "VirtualDub location", "Pfad zu VirtualDub"),
+    ("SettingsDialog", "browseButton", "push button", "Browse for VirtualDub", "VirtualDub suchen"),
+    ("SettingsDialog", "frameRateBox", "panel", "Default fps setting", "Standardeinstellung für fps"),
+    ("SettingsDialog", "noRateButton", "radio button", "No preference", "Keine Angabe"),
+    ("SettingsDialog", "palButton", "radio button", "PAL", "PAL"),
+    ("SettingsDialog", "otherRateEdit", "text", "Other frame rate", "Freie Bildrate"),
+    ("SettingsDialog", "ntscButton", "radio button", "NTSC", "NTSC"),
+    ("SettingsDialog", "otherRateButton", "radio button", "Other", "Frei"),
+    ("SettingsDialog", "scriptDirectoryBox", "panel", "Target directory AVS-Script", "Zielverzeichnis AVS-Script"),
+    ("SettingsDialog", "driveCButton", "radio button", "C:\\", "C:\\"),
+    ("SettingsDialog", "sameAsVideoButton", "radio button", "Same as video directory", "Gleich wie Videodatei"),
+    ("SettingsDialog", "aviSynthBox", "panel", "Check for AviSynth", "Prüfen auf AviSynth"),
+    ("SettingsDialog", "aviSynthYesButton", "radio button", "Yes", "Ja"),
+    ("SettingsDialog", "aviSynthNoButton", "radio button", "No", "Nein"),
+    ("SettingsDialog", "instantHandoffBox", "panel", "Instant hand-off", "Sofortige Übergabe"),
+    ("SettingsDialog", "autoStartCheck", "check box", "Script create/forward instantly", "Script sofort Erstellen/Übergeben"),
+    ("SettingsDialog", "scriptOptionsBox", "panel", "Script options", "Script-Optionen"),
+    ("SettingsDialog", "onlyCreateScriptCheck", "check box", "Only create script, do not forward to VirtualDub", "Nur AVS-Script erzeugen, keine Weitergabe an VirtualDub"),
+    ("SettingsDialog", "keepScriptCheck", "check box", "Do not delete AVS-script after closing Scriptlotse", "AVS-Script nach Beenden von Scriptlotse nicht löschen"),
+    ("SettingsDialog", "cancelButton", "push button", "Cancel", "Abbrechen"),
+    ("SettingsDialog", "applyButton", "push button", "Apply", "Übernehmen"),
+    ("AboutWindow", "AboutWindow", "dialog", "About Scriptlotse", "Über Scriptlotse"),
+    ("AboutWindow", "okButton", "push button", "OK", "OK"),
+    ("AboutWindow", "donationBox", "panel", "Donation", "Spende"),
+    ("AboutWindow", "donationPicture", "image", "Donation picture with payment card and bank logos", "Spendenbild mit Logos von Zahlungskarten und Banken"),
+    ("AboutWindow", "donateButton", "push button", "Donate", "Donate"),
+    ("AboutWindow", "donationLine1", "label", "Nutze den PayPal Spende-Button, wenn Du Dich beim", "Nutze den PayPal Spende-Button, wenn Du Dich beim"),
+    ("AboutWindow", "donationLine2", "label", "Autor mit einer kleinen Spende bedanken möchtest.", "Autor mit einer kleinen Spende bedanken möchtest."),
+    ("AboutWindow", "oneEuroButton", "radio button", "1 €", "1 €"),
+    ("AboutWindow", "twoEuroButton", "radio button", "2 €", "2 €"),
+    ("AboutWindow", "fiveEuroButton", "radio button", "5 €", "5 €"),
+    ("AboutWindow", "programBox", "panel", "Program", "Programm"),
+    ("AboutWindow", "programNameLabel", "label", "Scriptlotse", "Scriptlotse"),
+    ("AboutWindow", "versionLabel", "label", "Version 1.2d", "Version 1.2d"),
+    ("AboutWindow", "dateLabel", "label", "Okt. 2012", "Okt. 2012"),
+    ("AboutWindow", "byLabel", "label", "by:", "by:"),
+    ("AboutWindow", "authorLink", "link", "${AUTHOR}", "${AUTHOR}"),
+    ("AboutWindow", "webLink", "link", "${WEB_HOST}", "${WEB_HOST}"),
 ]
 
 # Containers a screen reader passes through, unnamed, directly in a window: the pane of the main
@@ -203,7 +203,7 @@ def check_language(app, language, substitutions):
     wait_for(f"the main window in {language}",
              lambda: any(n.getRoleName() == "text" and n.name == expected_edit
                          for n in descendants(main)))
-    check_window(main, "Form1", language, substitutions)
+    check_window(main, "MainWindow", language, substitutions)
 
     # The hand-off picture button without a video: the note says so.
     handoff = find(main, "push button", "Create script and start VirtualDub"
@@ -219,14 +219,14 @@ def check_language(app, language, substitutions):
     settings_item = " Settings" if language == "eng" else " Einstellungen"
     press(find(main, "menu item", settings_item.strip()), modal=True)
     settings = wait_for("the settings dialog", lambda: top_window(app, "dialog"))
-    check_window(settings, "Form2", language, substitutions)
+    check_window(settings, "SettingsDialog", language, substitutions)
     press(find(settings, "push button", "Cancel" if language == "eng" else "Abbrechen"),
           modal=True)
     wait_for("the settings dialog to close", lambda: top_window(app, "dialog") is None)
 
     press(find(main, "menu item", "About..." if language == "eng" else "Über..."), modal=True)
     about = wait_for("the About window", lambda: top_window(app, "dialog"))
-    check_window(about, "Form3", language, substitutions)
+    check_window(about, "AboutWindow", language, substitutions)
     if press(find(about, "push button", "Donate")) is not True:
         raise CheckFailed("the Donate button did not take the press")
     opened = [w.name for w in app if w is not None and showing(w)]

@@ -38,32 +38,32 @@ void TemporaryStart::writeSettings(const QByteArray &bytes) const
 
 QList<const QObject *> captionedControls(const ProgramWindows &windows)
 {
-    const TForm1 &f1 = *windows.Form1;
-    const TForm2 &f2 = *windows.settingsDialog();
-    return {f1.Einstellungen1,
-            f1.Beenden1,
-            f1.Language1,
-            f1.Einstellungen2,
-            f1.Hilfe1,
-            f1.ber1,
+    const MainWindow &f1 = *windows.mainWindow;
+    const SettingsDialog &f2 = *windows.settingsDialog();
+    return {f1.fileMenu,
+            f1.exitAction,
+            f1.languageMenu,
+            f1.settingsAction,
+            f1.helpMenu,
+            f1.aboutAction,
             &f2,
-            f2.GroupBox1,
-            f2.GroupBox3,
-            f2.RadioButton3,
-            f2.RadioButton6,
-            f2.RadioButton9,
-            f2.GroupBox2,
-            f2.GroupBox6,
-            f2.CheckBox1,
-            f2.CheckBox2,
-            f2.CheckBox3,
-            f2.Button1,
-            f2.RadioButton1,
-            f2.RadioButton2,
-            f1.RadioButton1,
-            f1.RadioButton4,
-            f1.GroupBox1,
-            f2.Button2};
+            f2.virtualDubBox,
+            f2.frameRateBox,
+            f2.noRateButton,
+            f2.otherRateButton,
+            f2.sameAsVideoButton,
+            f2.aviSynthBox,
+            f2.scriptDirectoryBox,
+            f2.autoStartCheck,
+            f2.onlyCreateScriptCheck,
+            f2.keepScriptCheck,
+            f2.applyButton,
+            f2.aviSynthYesButton,
+            f2.aviSynthNoButton,
+            f1.noRateButton,
+            f1.otherRateButton,
+            f1.videoFileBox,
+            f2.cancelButton};
 }
 
 QString captionOf(const QObject *control)

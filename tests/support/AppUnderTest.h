@@ -45,9 +45,9 @@ QList<const QObject *> captionedControls(const ProgramWindows &windows);
 // box's title, a window's title.
 QString captionOf(const QObject *control);
 
-// The three windows exactly as the program entry creates them (Form1, Form2, Form3), started in
-// a temporary directory with the recording desktop. Nothing is shown; call Form1->Button3Click()
-// for the refresh that the first activation runs.
+// The three windows exactly as the program entry creates them (the main window, the settings
+// dialog, the About window), started in a temporary directory with the recording desktop. Nothing
+// is shown; call mainWindow->refreshSettings() for the refresh that the first activation runs.
 class AppUnderTest : public TemporaryStart, public ProgramWindows
 {
 public:

@@ -1,10 +1,12 @@
 #pragma once
 
 // What the hand-off tests share: settings with named values, a Wine prefix of their own, a video
-// and a VirtualDub file inside the test's temporary directory.
+// and a VirtualDub file inside the test's temporary directory; the hand-off on its own, and the
+// windows around it.
 #include "AppUnderTest.h"
 #include "ThisSystem.h"
 #include "core/SettingsList.h"
+#include "handoff/Handoff.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,11 +23,14 @@ struct HandoffSettings
     QString language = QStringLiteral("eng");
     QString target = QStringLiteral("same as video");
 
-    QByteArray bytes() const
+    SettingsValues values() const
     {
-        return settingsBytes(SettingsFile::completeLines(
-            {virtualDub, aviSynthCheck, autoStart, fps, forward, scriptDelete, language, target}));
+        return {{Setting::VirtualDubPath, virtualDub}, {Setting::AviSynthCheck, aviSynthCheck},
+                {Setting::AutoStart, autoStart},       {Setting::FrameRate, fps},
+                {Setting::ScriptForward, forward},     {Setting::ScriptDelete, scriptDelete},
+                {Setting::Language, language},         {Setting::ScriptTarget, target}};
     }
+    QByteArray bytes() const { return settingsBytes(SettingsFile::completeLines(values())); }
 };
 
 // Creates a file with some content, and the directories above it.
@@ -67,52 +72,147 @@ inline QString windowsReadsAs(const QString &nativePath)
     return onWindows() ? QDir::toNativeSeparators(nativePath) : zDrivePath(nativePath);
 }
 
-// The windows in a fresh directory with a prefix of their own, the given settings loaded by the
-// first refresh, a video at clips/holiday.avi and a VirtualDub file at vd/VirtualDub.exe (whose
-// path the settings get unless they name one). On Windows, where the system directory is the
-// machine's own, the recording desktop answers the prefix's system32 and syswow64 in their place.
-class HandoffApp
+// The place of a hand-off in a fresh start directory: a prefix of its own, a video at
+// clips/holiday.avi and a VirtualDub file at vd/VirtualDub.exe (whose path the settings get
+// unless they name one). On Windows, where the system directory is the machine's own, the
+// recording desktop answers the prefix's system32 and syswow64 in their place.
+struct HandoffPlace
 {
-public:
-    explicit HandoffApp(HandoffSettings settings = {})
+    HandoffPlace(TemporaryStart &start, HandoffSettings &settings)
+        : video(start.path(QStringLiteral("clips/holiday.avi"))),
+          virtualDub(start.path(QStringLiteral("vd/VirtualDub.exe")))
     {
-        video = app.path(QStringLiteral("clips/holiday.avi"));
-        virtualDub = app.path(QStringLiteral("vd/VirtualDub.exe"));
         createFile(video);
         createFile(virtualDub, "MZ");
         if (onWindows()) {
-            app.desktop.systemDirectoryAnswer =
-                app.path(QStringLiteral("wine/drive_c/windows/system32"));
-            app.desktop.wow64SystemDirectoryAnswer =
-                app.path(QStringLiteral("wine/drive_c/windows/syswow64"));
+            start.desktop.systemDirectoryAnswer =
+                start.path(QStringLiteral("wine/drive_c/windows/system32"));
+            start.desktop.wow64SystemDirectoryAnswer =
+                start.path(QStringLiteral("wine/drive_c/windows/syswow64"));
         } else {
-            useWinePrefix(app.path(QStringLiteral("wine")));
+            useWinePrefix(start.path(QStringLiteral("wine")));
         }
         if (settings.virtualDub.isNull())
             settings.virtualDub = virtualDub;
-        app.writeSettings(settings.bytes());
-        app.Form1->Button3Click();
     }
 
-    TForm1 &form() { return *app.Form1; }
-    RecordingPlatform &desktop() { return app.desktop; }
-    QString path(const QString &name) const { return app.path(name); }
+    QString video;
+    QString virtualDub;
+};
 
-    // Chooses `file` in the open command's dialog (a cancel for nothing).
+// The hand-off on its own, as the main window drives it: the settings as loaded from `settings`,
+// the language they name, the frame rate they store (checked as the refresh checks it) and the
+// recording desktop as the system. What the window would show is recorded on the desktop.
+class HandoffRun
+{
+public:
+    explicit HandoffRun(HandoffSettings stored = {})
+        : start(std::nullopt), place(start, stored), settings(SettingsFile::parse(stored.bytes())),
+          language(stored.language)
+    {
+        request.rate = storedRate(stored.fps);
+        request.freeRate = stored.fps;
+        request.startDirectory = QDir::toNativeSeparators(QDir::currentPath());
+    }
+
+    RecordingPlatform &desktop() { return start.desktop; }
+    QString path(const QString &name) const { return start.path(name); }
+    QString dirPath() const { return start.dir.path(); }
+
+    // The open command's steps with `file` chosen (nothing for a cancel).
     void open(const std::optional<QString> &file)
     {
-        app.desktop.openFileAnswers.enqueue(file);
-        app.Form1->SpeedButton1->click();
+        handoff.removeLastScriptWhenAsked(settings, start.desktop);
+        request.video.clear();
+        if (file) {
+            request.video = *file;
+            handoff.takeVideo(*file, start.desktop);
+        }
+    }
+
+    // The hand-off button: its warning and its notice, shown in that order.
+    void handOff()
+    {
+        show(handoff.aviSynthWarning(settings, start.desktop));
+        show(handoff.handOff(request, settings, start.desktop));
     }
 
     // Chooses `file` and hands it off.
     void handOff(const QString &file)
     {
         open(file);
-        app.Form1->SpeedButton2->click();
+        handOff();
+    }
+
+    // The window closes.
+    void close() { handoff.removeScriptAtExit(settings, start.desktop); }
+
+    TemporaryStart start;
+    HandoffPlace place;
+    SettingsList settings;
+    QString language;
+    HandoffRequest request;
+    Handoff handoff;
+    const QString &video = place.video;
+    const QString &virtualDub = place.virtualDub;
+
+private:
+    static FrameRate storedRate(const QString &fps)
+    {
+        if (fps == SettingsToken::Pal)
+            return FrameRate::Pal;
+        if (fps == SettingsToken::Ntsc)
+            return FrameRate::Ntsc;
+        if (fps == SettingsToken::NoFrameRate)
+            return FrameRate::NoRate;
+        return FrameRate::Free;
+    }
+
+    void show(const std::optional<HandoffNotice> &notice)
+    {
+        if (notice)
+            showHandoffNotice(nullptr, *notice, language);
+    }
+};
+
+// The windows in a fresh directory with the same place, the given settings loaded by the first
+// refresh.
+class HandoffApp
+{
+public:
+    explicit HandoffApp(HandoffSettings settings = {}) : place(app, settings)
+    {
+        app.writeSettings(settings.bytes());
+        app.mainWindow->refreshSettings();
+    }
+
+    MainWindow &form() { return *app.mainWindow; }
+    RecordingPlatform &desktop() { return app.desktop; }
+    QString path(const QString &name) const { return app.path(name); }
+
+    // Stores other settings and refreshes, as the settings dialog's apply does.
+    void changeSettings(const HandoffSettings &settings)
+    {
+        app.writeSettings(settings.bytes());
+        app.mainWindow->refreshSettings();
+    }
+
+    // Chooses `file` in the open command's dialog (a cancel for nothing).
+    void open(const std::optional<QString> &file)
+    {
+        app.desktop.openFileAnswers.enqueue(file);
+        app.mainWindow->openButton->click();
+    }
+
+    // Chooses `file` and hands it off.
+    void handOff(const QString &file)
+    {
+        open(file);
+        app.mainWindow->handOffButton->click();
     }
 
     AppUnderTest app;
-    QString video;
-    QString virtualDub;
+    HandoffPlace place;
+    const QString &video = place.video;
+    const QString &virtualDub = place.virtualDub;
 };

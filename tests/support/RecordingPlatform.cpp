@@ -40,11 +40,11 @@ void RecordingPlatform::openLink(const QUrl &url)
 
 QString RecordingPlatform::systemDirectory() const
 {
-    return systemDirectoryAnswer.isEmpty() ? QtPlatform::systemDirectory() : systemDirectoryAnswer;
+    return systemDirectoryAnswer.isEmpty() ? System::systemDirectory() : systemDirectoryAnswer;
 }
 
 QString RecordingPlatform::wow64SystemDirectory() const
 {
-    return wow64SystemDirectoryAnswer.isEmpty() ? QtPlatform::wow64SystemDirectory()
+    return wow64SystemDirectoryAnswer.isEmpty() ? System::wow64SystemDirectory()
                                                 : wow64SystemDirectoryAnswer;
 }

@@ -20,7 +20,8 @@
 // Opens the settings dialog from the main window's menu (Extras > Settings) and runs `whileOpen`
 // on it once its modal loop runs. A dialog still open afterwards is cancelled, so that a failed
 // check never leaves the test waiting. Returns whether `whileOpen` ran on the open modal dialog.
-inline bool withSettingsDialog(AppUnderTest &app, const std::function<void(TForm2 &)> &whileOpen)
+inline bool withSettingsDialog(AppUnderTest &app,
+                               const std::function<void(SettingsDialog &)> &whileOpen)
 {
     bool ranOnOpenDialog = false;
     QTimer inModalLoop;
@@ -32,7 +33,7 @@ inline bool withSettingsDialog(AppUnderTest &app, const std::function<void(TForm
             app.settingsDialog()->reject();
     });
     inModalLoop.start(0);
-    app.Form1->Einstellungen2->trigger();
+    app.mainWindow->settingsAction->trigger();
     return ranOnOpenDialog;
 }
 
@@ -44,31 +45,33 @@ inline void clickOn(QAbstractButton *button)
 
 // What the dialog's controls show, in one line: the path, the checked buttons and boxes in
 // design order, and the rate box with "(disabled)" when it is.
-inline QString dialogState(const TForm2 &dialog)
+inline QString dialogState(const SettingsDialog &dialog)
 {
-    QStringList parts{QStringLiteral("Edit1=") + dialog.Edit1->text()};
+    QStringList parts{QStringLiteral("virtualDubPathEdit=") + dialog.virtualDubPathEdit->text()};
     for (const QAbstractButton *button : std::initializer_list<const QAbstractButton *>{
-             dialog.RadioButton1, dialog.RadioButton2, dialog.CheckBox1, dialog.RadioButton3,
-             dialog.RadioButton4, dialog.RadioButton5, dialog.RadioButton6, dialog.CheckBox2,
-             dialog.CheckBox3, dialog.RadioButton7, dialog.RadioButton9}) {
+             dialog.aviSynthYesButton, dialog.aviSynthNoButton, dialog.autoStartCheck,
+             dialog.noRateButton, dialog.palButton, dialog.ntscButton, dialog.otherRateButton,
+             dialog.onlyCreateScriptCheck, dialog.keepScriptCheck, dialog.driveCButton,
+             dialog.sameAsVideoButton}) {
         if (button->isChecked())
             parts << button->objectName();
     }
-    parts << QStringLiteral("Edit2=") + dialog.Edit2->text()
-                 + (dialog.Edit2->isEnabled() ? QString() : QStringLiteral("(disabled)"));
+    parts << QStringLiteral("otherRateEdit=") + dialog.otherRateEdit->text()
+                 + (dialog.otherRateEdit->isEnabled() ? QString() : QStringLiteral("(disabled)"));
     return parts.join(u' ');
 }
 
-// Every caption that a language sets, keyed "Form1.Beenden1", "Form2.GroupBox1", ...
+// Every caption that a language sets, keyed "MainWindow.exitAction",
+// "SettingsDialog.virtualDubBox", ...
 inline QMap<QString, QString> captionsOnScreen(const AppUnderTest &app)
 {
-    const TForm2 &f2 = *app.settingsDialog();
+    const SettingsDialog &f2 = *app.settingsDialog();
     QMap<QString, QString> captions;
     for (const QObject *control : captionedControls(app)) {
         const QString window =
             control == &f2 || f2.isAncestorOf(qobject_cast<const QWidget *>(control))
-                ? QStringLiteral("Form2.")
-                : QStringLiteral("Form1.");
+                ? QStringLiteral("SettingsDialog.")
+                : QStringLiteral("MainWindow.");
         captions.insert(window + control->objectName(), captionOf(control));
     }
     return captions;
@@ -82,8 +85,9 @@ inline QMap<QString, QString> captionsOfTable(const QList<CaptionRow> &rows, con
     for (const CaptionRow &row : rows) {
         if (row.kind != CaptionRow::Caption)
             continue;
-        const QString window = row.window == CaptionRow::MainWindow ? QStringLiteral("Form1.")
-                                                                    : QStringLiteral("Form2.");
+        const QString window = row.window == CaptionRow::MainWindow
+                                   ? QStringLiteral("MainWindow.")
+                                   : QStringLiteral("SettingsDialog.");
         captions.insert(window + QLatin1String(row.control), row.text(code));
     }
     return captions;
@@ -124,5 +128,5 @@ private:
 // A settings file with the fixed header lines and these eight values.
 inline QByteArray settingsWithValues(const QStringList &values)
 {
-    return settingsBytes(SettingsFile::completeLines(values));
+    return settingsBytes(fileLinesWithValues(values));
 }

@@ -1,4 +1,4 @@
-#include "controls/OutlookBtn.h"
+#include "controls/FlatButton.h"
 
 #include <QCursor>
 #include <QFontMetrics>
@@ -102,7 +102,7 @@ void DrawTransparentBitmap(QImage &target, const QImage &bitmap, int x, int y,
     TransparentBitmap(bitmap, transparentColour).draw(target, x, y);
 }
 
-TOutlookBtn::TOutlookBtn(QWidget *parent) : QWidget(parent)
+FlatButton::FlatButton(QWidget *parent) : QWidget(parent)
 {
     resize(30, 30);
     // Moves arrive without a button held too: the looks follow the mouse.
@@ -111,14 +111,14 @@ TOutlookBtn::TOutlookBtn(QWidget *parent) : QWidget(parent)
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 }
 
-void TOutlookBtn::setBitmap(const QImage &picture)
+void FlatButton::setBitmap(const QImage &picture)
 {
     OwnBitmap = picture;
     m_canvasComposed = false;
     update();
 }
 
-void TOutlookBtn::setChecked(bool checked)
+void FlatButton::setChecked(bool checked)
 {
     if (checked == CheckedFlag)
         return;
@@ -126,7 +126,7 @@ void TOutlookBtn::setChecked(bool checked)
     update();
 }
 
-void TOutlookBtn::setLookStyle(BStyle style)
+void FlatButton::setLookStyle(BStyle style)
 {
     if (style == LookStyle)
         return;
@@ -134,7 +134,7 @@ void TOutlookBtn::setLookStyle(BStyle style)
     update();
 }
 
-void TOutlookBtn::setCaption(const QString &text)
+void FlatButton::setCaption(const QString &text)
 {
     if (text == CaptionString)
         return;
@@ -143,12 +143,12 @@ void TOutlookBtn::setCaption(const QString &text)
     update();
 }
 
-QRgb TOutlookBtn::transparentColour() const
+QRgb FlatButton::transparentColour() const
 {
     return OwnBitmap.isNull() ? 0 : OwnBitmap.pixel(0, OwnBitmap.height() - 1);
 }
 
-bool TOutlookBtn::PointOnImage(int x, int y) const
+bool FlatButton::PointOnImage(int x, int y) const
 {
     if (!ImageRect.contains(x, y))
         return false;
@@ -159,7 +159,7 @@ bool TOutlookBtn::PointOnImage(int x, int y) const
     return (OwnBitmap.pixel(inBitmap) & RGB_MASK) != (transparentColour() & RGB_MASK);
 }
 
-void TOutlookBtn::paintEvent(QPaintEvent *)
+void FlatButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     Paint(painter);
@@ -168,7 +168,7 @@ void TOutlookBtn::paintEvent(QPaintEvent *)
 // The button is composed on a transparent canvas of its own size in the painter's device pixels,
 // which then goes onto the painter over whatever lies beneath. At a device pixel ratio above 1
 // the caption is drawn at that resolution rather than scaled up from one drawn at 1.
-void TOutlookBtn::Paint(QPainter &painter)
+void FlatButton::Paint(QPainter &painter)
 {
     if (rect().isEmpty())
         return;
@@ -232,7 +232,7 @@ void TOutlookBtn::Paint(QPainter &painter)
 
 // One line of text, centred, with tabs expanded to every eighth average character width; the
 // rectangle is one line high, so a caption with a line break shows its first line only.
-void TOutlookBtn::drawCaption(QPainter &canvas, const QFont &font, int textHeight) const
+void FlatButton::drawCaption(QPainter &canvas, const QFont &font, int textHeight) const
 {
     int top =
         OwnBitmap.isNull() ? (height() - textHeight) / 2 : ImageRect.y() + ImageRect.height() + 3;
@@ -278,7 +278,7 @@ void TOutlookBtn::drawCaption(QPainter &canvas, const QFont &font, int textHeigh
     canvas.restore();
 }
 
-TOutlookBtn::Frame TOutlookBtn::frameNow() const
+FlatButton::Frame FlatButton::frameNow() const
 {
     switch (LookStyle) {
     case bsNormal:
@@ -291,7 +291,7 @@ TOutlookBtn::Frame TOutlookBtn::frameNow() const
     }
 }
 
-void TOutlookBtn::drawFrame(QPainter &canvas, Frame frame) const
+void FlatButton::drawFrame(QPainter &canvas, Frame frame) const
 {
     if (frame == Frame::None)
         return;
@@ -309,31 +309,31 @@ void TOutlookBtn::drawFrame(QPainter &canvas, Frame frame) const
     canvas.fillRect(0, h - 1, w, 1, bottomRight);
 }
 
-void TOutlookBtn::mouseEntered()
+void FlatButton::mouseEntered()
 {
     HoverFlag = true;
     if (LookStyle == bsMSOffice || LookStyle == bsOutlook)
         update();
 }
 
-void TOutlookBtn::mouseLeft()
+void FlatButton::mouseLeft()
 {
     HoverFlag = false;
     if (LookStyle == bsMSOffice || LookStyle == bsOutlook)
         update();
 }
 
-void TOutlookBtn::enterEvent(QEnterEvent *)
+void FlatButton::enterEvent(QEnterEvent *)
 {
     mouseEntered();
 }
 
-void TOutlookBtn::leaveEvent(QEvent *)
+void FlatButton::leaveEvent(QEvent *)
 {
     mouseLeft();
 }
 
-void TOutlookBtn::changeEvent(QEvent *event)
+void FlatButton::changeEvent(QEvent *event)
 {
     // The caption's font and the system's colours show on the canvas.
     switch (event->type()) {
@@ -349,7 +349,7 @@ void TOutlookBtn::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void TOutlookBtn::mouseMoveEvent(QMouseEvent *event)
+void FlatButton::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
     const bool framedLook = LookStyle >= bsNormal && LookStyle <= bsOutlook;
@@ -371,7 +371,7 @@ void TOutlookBtn::mouseMoveEvent(QMouseEvent *event)
     }
 }
 
-void TOutlookBtn::mousePressEvent(QMouseEvent *event)
+void FlatButton::mousePressEvent(QMouseEvent *event)
 {
     const bool left = event->button() == Qt::LeftButton;
     if (left) {
@@ -386,7 +386,7 @@ void TOutlookBtn::mousePressEvent(QMouseEvent *event)
     update();
 }
 
-void TOutlookBtn::mouseDoubleClickEvent(QMouseEvent *event)
+void FlatButton::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
@@ -402,7 +402,7 @@ void TOutlookBtn::mouseDoubleClickEvent(QMouseEvent *event)
     }
 }
 
-void TOutlookBtn::mouseReleaseEvent(QMouseEvent *event)
+void FlatButton::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
     if (event->button() != Qt::LeftButton) {
@@ -413,7 +413,7 @@ void TOutlookBtn::mouseReleaseEvent(QMouseEvent *event)
     const bool click = m_clickPending && rect().contains(at);
     m_clickPending = false;
     if (click) {
-        const QPointer<TOutlookBtn> alive(this);
+        const QPointer<FlatButton> alive(this);
         emit clicked();
         if (!alive)
             return;
@@ -426,7 +426,7 @@ void TOutlookBtn::mouseReleaseEvent(QMouseEvent *event)
     update();
 }
 
-void TOutlookBtn::keyPressEvent(QKeyEvent *event)
+void FlatButton::keyPressEvent(QKeyEvent *event)
 {
     const bool clickKey = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
                           || event->key() == Qt::Key_Enter;

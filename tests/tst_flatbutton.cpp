@@ -1,6 +1,6 @@
 // The flat button: transparent bitmap drawing, its looks per style and state, and how it follows
 // the mouse. Looks are checked by rendering the button onto a known background and reading pixels.
-#include "controls/OutlookBtn.h"
+#include "controls/FlatButton.h"
 
 #include <QCursor>
 #include <QEnterEvent>
@@ -63,7 +63,7 @@ QStringList rowsOf(const QImage &image)
     return rows;
 }
 
-void usePalette(TOutlookBtn &button)
+void usePalette(FlatButton &button)
 {
     QPalette palette = button.palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -87,7 +87,7 @@ QFont crispFont(int pixelHeight = 17)
     return font;
 }
 
-QImage rendered(TOutlookBtn &button)
+QImage rendered(FlatButton &button)
 {
     QImage out(button.size(), QImage::Format_RGB32);
     out.fill(Background);
@@ -115,19 +115,19 @@ int count(const QImage &image, QRgb colour)
     return n;
 }
 
-void enter(TOutlookBtn &button)
+void enter(FlatButton &button)
 {
     QEnterEvent event(QPointF(1, 1), QPointF(1, 1), button.mapToGlobal(QPointF(1, 1)));
     QCoreApplication::sendEvent(&button, &event);
 }
 
-void leave(TOutlookBtn &button)
+void leave(FlatButton &button)
 {
     QEvent event(QEvent::Leave);
     QCoreApplication::sendEvent(&button, &event);
 }
 
-void move(TOutlookBtn &button, QPoint at, Qt::MouseButtons held = Qt::NoButton)
+void move(FlatButton &button, QPoint at, Qt::MouseButtons held = Qt::NoButton)
 {
     QMouseEvent event(QEvent::MouseMove, at, button.mapToGlobal(at), Qt::NoButton, held,
                       Qt::NoModifier);
@@ -135,7 +135,7 @@ void move(TOutlookBtn &button, QPoint at, Qt::MouseButtons held = Qt::NoButton)
 }
 
 // Releases the left button at `at`, with the cursor there, as a real release is.
-void release(TOutlookBtn &button, QPoint at)
+void release(FlatButton &button, QPoint at)
 {
     QCursor::setPos(button.mapToGlobal(at));
     QTest::mouseRelease(&button, Qt::LeftButton, {}, at);
@@ -170,7 +170,7 @@ enum class State { Cold, Hot, PressedHot, PressedDraggedOff };
 Q_DECLARE_METATYPE(Frame)
 Q_DECLARE_METATYPE(State)
 
-class OutlookBtnTest : public QObject
+class FlatButtonTest : public QObject
 {
     Q_OBJECT
 
@@ -206,7 +206,7 @@ private slots:
 
 // Table rows stay one case per line.
 // clang-format off
-void OutlookBtnTest::drawTransparentBitmap_data()
+void FlatButtonTest::drawTransparentBitmap_data()
 {
     QTest::addColumn<QStringList>("target");
     QTest::addColumn<QImage::Format>("format");
@@ -227,7 +227,7 @@ void OutlookBtnTest::drawTransparentBitmap_data()
 }
 // clang-format on
 
-void OutlookBtnTest::drawTransparentBitmap()
+void FlatButtonTest::drawTransparentBitmap()
 {
     QFETCH(QStringList, target);
     QFETCH(QImage::Format, format);
@@ -243,12 +243,12 @@ void OutlookBtnTest::drawTransparentBitmap()
     QCOMPARE(bitmap, bitmapBefore);
 }
 
-void OutlookBtnTest::newButtonShowsOnlyARaisedFrame()
+void FlatButtonTest::newButtonShowsOnlyARaisedFrame()
 {
-    TOutlookBtn button;
+    FlatButton button;
     usePalette(button);
     QCOMPARE(button.size(), QSize(30, 30));
-    QCOMPARE(button.lookStyle(), TOutlookBtn::bsNormal);
+    QCOMPARE(button.lookStyle(), FlatButton::bsNormal);
     QVERIFY(button.caption().isEmpty());
     QVERIFY(button.bitmap().isNull());
     QVERIFY(!button.isChecked() && !button.isHot() && !button.isPressed());
@@ -262,7 +262,7 @@ void OutlookBtnTest::newButtonShowsOnlyARaisedFrame()
 
 // Table rows stay one case per line.
 // clang-format off
-void OutlookBtnTest::looks_data()
+void FlatButtonTest::looks_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<State>("state");
@@ -276,12 +276,12 @@ void OutlookBtnTest::looks_data()
         Frame cold, hot, pressedHot, draggedOff;
         bool filledWhileHot;
     } styles[] = {
-        {"bsNone", TOutlookBtn::bsNone, Frame::None, Frame::None, Frame::None, Frame::None, false},
-        {"bsNormal", TOutlookBtn::bsNormal, Frame::Raised, Frame::Raised, Frame::Sunken,
+        {"bsNone", FlatButton::bsNone, Frame::None, Frame::None, Frame::None, Frame::None, false},
+        {"bsNormal", FlatButton::bsNormal, Frame::Raised, Frame::Raised, Frame::Sunken,
          Frame::Sunken, false},
-        {"bsMSOffice", TOutlookBtn::bsMSOffice, Frame::None, Frame::Raised, Frame::Sunken,
+        {"bsMSOffice", FlatButton::bsMSOffice, Frame::None, Frame::Raised, Frame::Sunken,
          Frame::Sunken, false},
-        {"bsOutlook", TOutlookBtn::bsOutlook, Frame::None, Frame::Raised, Frame::Sunken,
+        {"bsOutlook", FlatButton::bsOutlook, Frame::None, Frame::Raised, Frame::Sunken,
          Frame::Sunken, true},
         {"other value 7", 7, Frame::None, Frame::None, Frame::None, Frame::None, false},
     };
@@ -294,17 +294,17 @@ void OutlookBtnTest::looks_data()
 }
 // clang-format on
 
-void OutlookBtnTest::looks()
+void FlatButtonTest::looks()
 {
     QFETCH(int, style);
     QFETCH(State, state);
     QFETCH(Frame, frame);
     QFETCH(bool, filled);
 
-    TOutlookBtn button;
+    FlatButton button;
     button.resize(20, 12);
     usePalette(button);
-    button.setLookStyle(TOutlookBtn::BStyle(style));
+    button.setLookStyle(FlatButton::BStyle(style));
     if (state != State::Cold)
         enter(button);
     if (state == State::PressedHot || state == State::PressedDraggedOff)
@@ -335,7 +335,7 @@ void OutlookBtnTest::looks()
     QCOMPARE(rendered(button), image);
 }
 
-void OutlookBtnTest::pressedShiftsCaptionOneRightOneDown_data()
+void FlatButtonTest::pressedShiftsCaptionOneRightOneDown_data()
 {
     QTest::addColumn<int>("width");
     // Both parities of the free width, and a caption wider than the button.
@@ -345,15 +345,15 @@ void OutlookBtnTest::pressedShiftsCaptionOneRightOneDown_data()
     QTest::newRow("narrower than the text, odd") << 31;
 }
 
-void OutlookBtnTest::pressedShiftsCaptionOneRightOneDown()
+void FlatButtonTest::pressedShiftsCaptionOneRightOneDown()
 {
     QFETCH(int, width);
 
-    TOutlookBtn button;
+    FlatButton button;
     button.resize(width, 22);
     usePalette(button);
     button.setFont(crispFont());
-    button.setLookStyle(TOutlookBtn::bsNone);
+    button.setLookStyle(FlatButton::bsNone);
     button.setCaption(QStringLiteral("Donate"));
     const QImage released = rendered(button);
     QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(10, 10));
@@ -369,11 +369,11 @@ void OutlookBtnTest::pressedShiftsCaptionOneRightOneDown()
     QVERIFY(pressed != released);
 }
 
-void OutlookBtnTest::pressedShiftsBitmapOneRightOneDown()
+void FlatButtonTest::pressedShiftsBitmapOneRightOneDown()
 {
-    TOutlookBtn button;
+    FlatButton button;
     button.resize(10, 10);
-    button.setLookStyle(TOutlookBtn::bsNone);
+    button.setLookStyle(FlatButton::bsNone);
     button.setBitmap(picture({"RG", ".B"}));
 
     // Centred: at (4, 4). The four pixels from (3, 3) on, 'g' for the background.
@@ -384,26 +384,26 @@ void OutlookBtnTest::pressedShiftsBitmapOneRightOneDown()
              (QStringList{"gggg", "gggg", "ggRG", "gggB"}));
 }
 
-void OutlookBtnTest::newBitmapIsDrawnWithItsOwnTransparentColour_data()
+void FlatButtonTest::newBitmapIsDrawnWithItsOwnTransparentColour_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("under");
 
     // What shows through the transparent pixels: the background, or the hot fill.
-    QTest::newRow("alone") << int(TOutlookBtn::bsNone) << "g";
-    QTest::newRow("inside a frame") << int(TOutlookBtn::bsNormal) << "g";
-    QTest::newRow("on the hot fill") << int(TOutlookBtn::bsOutlook) << "f";
+    QTest::newRow("alone") << int(FlatButton::bsNone) << "g";
+    QTest::newRow("inside a frame") << int(FlatButton::bsNormal) << "g";
+    QTest::newRow("on the hot fill") << int(FlatButton::bsOutlook) << "f";
 }
 
-void OutlookBtnTest::newBitmapIsDrawnWithItsOwnTransparentColour()
+void FlatButtonTest::newBitmapIsDrawnWithItsOwnTransparentColour()
 {
     QFETCH(int, style);
     QFETCH(QString, under);
 
-    TOutlookBtn button;
+    FlatButton button;
     button.resize(10, 10);
     usePalette(button);
-    button.setLookStyle(TOutlookBtn::BStyle(style));
+    button.setLookStyle(FlatButton::BStyle(style));
     enter(button);
 
     // Centred: at (4, 4).
@@ -415,13 +415,13 @@ void OutlookBtnTest::newBitmapIsDrawnWithItsOwnTransparentColour()
     QCOMPARE(rowsOf(rendered(button).copy(4, 4, 2, 2)), (QStringList{"R.", under + "R"}));
 }
 
-void OutlookBtnTest::checkedCaptionStandsOnButtonFace()
+void FlatButtonTest::checkedCaptionStandsOnButtonFace()
 {
-    TOutlookBtn button;
+    FlatButton button;
     button.resize(95, 22);
     usePalette(button);
     button.setFont(crispFont());
-    button.setLookStyle(TOutlookBtn::bsNone);
+    button.setLookStyle(FlatButton::bsNone);
     button.setCaption(QStringLiteral("Donate"));
 
     const QImage plain = rendered(button);
@@ -442,13 +442,13 @@ void OutlookBtnTest::checkedCaptionStandsOnButtonFace()
     QCOMPARE(checked.pixel(92, 11), Background);
 }
 
-void OutlookBtnTest::captionSitsUnderTheBitmap()
+void FlatButtonTest::captionSitsUnderTheBitmap()
 {
-    TOutlookBtn button;
+    FlatButton button;
     button.resize(60, 50);
     usePalette(button);
     button.setFont(crispFont(13));
-    button.setLookStyle(TOutlookBtn::bsNone);
+    button.setLookStyle(FlatButton::bsNone);
     const QImage bitmap = picture({"RRRR", "RRRR", "...."});
     button.setBitmap(bitmap);
 
@@ -476,32 +476,31 @@ void OutlookBtnTest::captionSitsUnderTheBitmap()
     QVERIFY(alone.bottom() < boxTop + textHeight);
 }
 
-void OutlookBtnTest::looksAtDevicePixelRatio2DrawTheCaptionAtThatResolution_data()
+void FlatButtonTest::looksAtDevicePixelRatio2DrawTheCaptionAtThatResolution_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<State>("state");
     QTest::addColumn<bool>("checked");
-    QTest::newRow("bsNone") << int(TOutlookBtn::bsNone) << State::Cold << false;
-    QTest::newRow("bsNormal, pressed") << int(TOutlookBtn::bsNormal) << State::PressedHot << false;
-    QTest::newRow("bsMSOffice, hot") << int(TOutlookBtn::bsMSOffice) << State::Hot << false;
-    QTest::newRow("bsOutlook, hot and checked")
-        << int(TOutlookBtn::bsOutlook) << State::Hot << true;
+    QTest::newRow("bsNone") << int(FlatButton::bsNone) << State::Cold << false;
+    QTest::newRow("bsNormal, pressed") << int(FlatButton::bsNormal) << State::PressedHot << false;
+    QTest::newRow("bsMSOffice, hot") << int(FlatButton::bsMSOffice) << State::Hot << false;
+    QTest::newRow("bsOutlook, hot and checked") << int(FlatButton::bsOutlook) << State::Hot << true;
 }
 
 // At a device pixel ratio of 2 the button is the one painted at 1 with every pixel doubled (frame,
 // fill, bitmap), except for the caption's line, whose letters are painted at the finer resolution:
 // not made of doubled pixels.
-void OutlookBtnTest::looksAtDevicePixelRatio2DrawTheCaptionAtThatResolution()
+void FlatButtonTest::looksAtDevicePixelRatio2DrawTheCaptionAtThatResolution()
 {
     QFETCH(int, style);
     QFETCH(State, state);
     QFETCH(bool, checked);
 
-    TOutlookBtn button;
+    FlatButton button;
     button.resize(60, 40);
     usePalette(button);
     button.setFont(crispFont(13));
-    button.setLookStyle(TOutlookBtn::BStyle(style));
+    button.setLookStyle(FlatButton::BStyle(style));
     button.setBitmap(picture({"RRGGBB", "RRGGBB", "kk..ww", "......"}));
     button.setCaption(QStringLiteral("Wx"));
     button.setChecked(checked);
@@ -548,13 +547,13 @@ void OutlookBtnTest::looksAtDevicePixelRatio2DrawTheCaptionAtThatResolution()
     QVERIFY2(finer, "the caption is the one painted at 1 with its pixels doubled");
 }
 
-void OutlookBtnTest::captionShowsItsFirstLineWithTabsExpanded()
+void FlatButtonTest::captionShowsItsFirstLineWithTabsExpanded()
 {
-    TOutlookBtn button;
+    FlatButton button;
     button.resize(200, 40);
     usePalette(button);
     button.setFont(crispFont(13));
-    button.setLookStyle(TOutlookBtn::bsNone);
+    button.setLookStyle(FlatButton::bsNone);
 
     button.setCaption(QStringLiteral("AB"));
     const QImage oneLine = rendered(button);
@@ -572,13 +571,13 @@ void OutlookBtnTest::captionShowsItsFirstLineWithTabsExpanded()
     QVERIFY(tabbed.width() <= 8 * metrics.averageCharWidth() + metrics.horizontalAdvance(u'B'));
 }
 
-void OutlookBtnTest::longCaptionIsDrawnWhole()
+void FlatButtonTest::longCaptionIsDrawnWhole()
 {
-    TOutlookBtn button;
+    FlatButton button;
     button.resize(900, 30);
     usePalette(button);
     button.setFont(crispFont(13));
-    button.setLookStyle(TOutlookBtn::bsNone);
+    button.setLookStyle(FlatButton::bsNone);
 
     const QString caption = QString(u'M').repeated(60);
     button.setCaption(caption.left(43));
@@ -589,36 +588,36 @@ void OutlookBtnTest::longCaptionIsDrawnWhole()
 
 // The button keeps its composed look from paint to paint; whatever changes in between shows at
 // the next paint exactly as on a button that was never painted before.
-void OutlookBtnTest::changeAfterAPaintShowsAtTheNext_data()
+void FlatButtonTest::changeAfterAPaintShowsAtTheNext_data()
 {
-    using Change = std::function<void(TOutlookBtn &)>;
+    using Change = std::function<void(FlatButton &)>;
     QTest::addColumn<Change>("change");
-    QTest::newRow("font") << Change([](TOutlookBtn &b) { b.setFont(crispFont(13)); });
-    QTest::newRow("caption colour") << Change([](TOutlookBtn &b) {
+    QTest::newRow("font") << Change([](FlatButton &b) { b.setFont(crispFont(13)); });
+    QTest::newRow("caption colour") << Change([](FlatButton &b) {
         QPalette palette = b.palette();
         palette.setColor(QPalette::Active, QPalette::WindowText, ButtonText);
         b.setPalette(palette);
     });
-    QTest::newRow("size") << Change([](TOutlookBtn &b) { b.resize(80, 30); });
-    QTest::newRow("look") << Change([](TOutlookBtn &b) { b.setLookStyle(TOutlookBtn::bsNormal); });
-    QTest::newRow("bitmap") << Change([](TOutlookBtn &b) { b.setBitmap(picture({"RG.", "GR."})); });
+    QTest::newRow("size") << Change([](FlatButton &b) { b.resize(80, 30); });
+    QTest::newRow("look") << Change([](FlatButton &b) { b.setLookStyle(FlatButton::bsNormal); });
+    QTest::newRow("bitmap") << Change([](FlatButton &b) { b.setBitmap(picture({"RG.", "GR."})); });
 }
 
-void OutlookBtnTest::changeAfterAPaintShowsAtTheNext()
+void FlatButtonTest::changeAfterAPaintShowsAtTheNext()
 {
-    QFETCH(std::function<void(TOutlookBtn &)>, change);
-    const auto made = [](TOutlookBtn &button) {
+    QFETCH(std::function<void(FlatButton &)>, change);
+    const auto made = [](FlatButton &button) {
         button.resize(95, 22);
         usePalette(button);
         button.setFont(crispFont());
-        button.setLookStyle(TOutlookBtn::bsNone);
+        button.setLookStyle(FlatButton::bsNone);
         button.setCaption(QStringLiteral("Donate"));
     };
-    TOutlookBtn painted;
+    FlatButton painted;
     made(painted);
     const QImage before = rendered(painted);
     change(painted);
-    TOutlookBtn fresh;
+    FlatButton fresh;
     made(fresh);
     change(fresh);
     const QImage expected = rendered(fresh);
@@ -626,12 +625,12 @@ void OutlookBtnTest::changeAfterAPaintShowsAtTheNext()
     QCOMPARE(rendered(painted), expected);
 }
 
-void OutlookBtnTest::contentLargerThanTheButtonIsCentredAndCut()
+void FlatButtonTest::contentLargerThanTheButtonIsCentredAndCut()
 {
-    TOutlookBtn button;
+    FlatButton button;
     button.resize(10, 8);
     usePalette(button);
-    button.setLookStyle(TOutlookBtn::bsNone);
+    button.setLookStyle(FlatButton::bsNone);
 
     // 20 x 16, red at (5, 4), the first pixel that lands on the button, and blue at (14, 11), the
     // last; the rest transparent.
@@ -652,7 +651,7 @@ void OutlookBtnTest::contentLargerThanTheButtonIsCentredAndCut()
     QVERIFY(count(rendered(button), FontColour) > 0);
 }
 
-void OutlookBtnTest::moveSetsHot_data()
+void FlatButtonTest::moveSetsHot_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<bool>("paintedFirst");
@@ -671,20 +670,20 @@ void OutlookBtnTest::moveSetsHot_data()
     QTest::newRow("bsOutlook anywhere") << 3 << true << QPoint(2, 2) << true;
 }
 
-void OutlookBtnTest::moveSetsHot()
+void FlatButtonTest::moveSetsHot()
 {
     QFETCH(int, style);
     QFETCH(bool, paintedFirst);
     QFETCH(QPoint, at);
     QFETCH(bool, hot);
 
-    TOutlookBtn button;
+    FlatButton button;
     button.resize(20, 20);
-    button.setLookStyle(TOutlookBtn::BStyle(style));
+    button.setLookStyle(FlatButton::BStyle(style));
     button.setBitmap(picture({"RR..", "RR..", "....", "...."}));
     if (paintedFirst)
         rendered(button);
-    QSignalSpy moves(&button, &TOutlookBtn::mouseMove);
+    QSignalSpy moves(&button, &FlatButton::mouseMove);
 
     // Start from the opposite state, to see the move set it.
     if (hot)
@@ -697,7 +696,7 @@ void OutlookBtnTest::moveSetsHot()
     QCOMPARE(moves.first().at(1).toPoint(), at);
 }
 
-void OutlookBtnTest::releaseSetsHotFromTheCursorAndClicksInside_data()
+void FlatButtonTest::releaseSetsHotFromTheCursorAndClicksInside_data()
 {
     QTest::addColumn<QPoint>("releaseAt");
     QTest::addColumn<bool>("inside");
@@ -709,20 +708,20 @@ void OutlookBtnTest::releaseSetsHotFromTheCursorAndClicksInside_data()
     QTest::newRow("far off") << QPoint(-30, 50) << false;
 }
 
-void OutlookBtnTest::releaseSetsHotFromTheCursorAndClicksInside()
+void FlatButtonTest::releaseSetsHotFromTheCursorAndClicksInside()
 {
     QFETCH(QPoint, releaseAt);
     QFETCH(bool, inside);
 
-    TOutlookBtn button;
+    FlatButton button;
     button.resize(20, 12);
     usePalette(button);
-    button.setLookStyle(TOutlookBtn::bsMSOffice);
-    QSignalSpy clicks(&button, &TOutlookBtn::clicked);
-    QSignalSpy ups(&button, &TOutlookBtn::mouseUp);
+    button.setLookStyle(FlatButton::bsMSOffice);
+    QSignalSpy clicks(&button, &FlatButton::clicked);
+    QSignalSpy ups(&button, &FlatButton::mouseUp);
     // The click comes before pressed is cleared.
     bool pressedWhenClicked = false;
-    connect(&button, &TOutlookBtn::clicked, this, [&] { pressedWhenClicked = button.isPressed(); });
+    connect(&button, &FlatButton::clicked, this, [&] { pressedWhenClicked = button.isPressed(); });
 
     enter(button);
     QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(5, 5));
@@ -738,13 +737,13 @@ void OutlookBtnTest::releaseSetsHotFromTheCursorAndClicksInside()
     QCOMPARE(rendered(button).pixel(0, 0), inside ? Highlight : Background);
 }
 
-void OutlookBtnTest::draggedOffStaysSunkenUntilReleased()
+void FlatButtonTest::draggedOffStaysSunkenUntilReleased()
 {
-    TOutlookBtn button;
+    FlatButton button;
     button.resize(20, 12);
     usePalette(button);
-    button.setLookStyle(TOutlookBtn::bsOutlook);
-    QSignalSpy clicks(&button, &TOutlookBtn::clicked);
+    button.setLookStyle(FlatButton::bsOutlook);
+    QSignalSpy clicks(&button, &FlatButton::clicked);
 
     enter(button);
     QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(5, 5));
@@ -765,12 +764,12 @@ void OutlookBtnTest::draggedOffStaysSunkenUntilReleased()
     QCOMPARE(rendered(button).pixel(0, 0), Background);
 }
 
-void OutlookBtnTest::secondPressOfADoubleClickDoesNotPress()
+void FlatButtonTest::secondPressOfADoubleClickDoesNotPress()
 {
-    TOutlookBtn button;
+    FlatButton button;
     button.resize(20, 12);
     usePalette(button);
-    QSignalSpy clicks(&button, &TOutlookBtn::clicked);
+    QSignalSpy clicks(&button, &FlatButton::clicked);
     const QPoint at(5, 5);
 
     QTest::mousePress(&button, Qt::LeftButton, {}, at);
@@ -807,7 +806,7 @@ enum class Action {
 }
 Q_DECLARE_METATYPE(Action)
 
-void OutlookBtnTest::repaints_data()
+void FlatButtonTest::repaints_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<Action>("action");
@@ -834,7 +833,7 @@ void OutlookBtnTest::repaints_data()
     QTest::newRow("Bitmap set to the same picture") << 1 << Action::BitmapSame << true;
 }
 
-void OutlookBtnTest::repaints()
+void FlatButtonTest::repaints()
 {
     QFETCH(int, style);
     QFETCH(Action, action);
@@ -842,9 +841,9 @@ void OutlookBtnTest::repaints()
 
     QWidget host;
     host.resize(100, 60);
-    auto *button = new TOutlookBtn(&host);
+    auto *button = new FlatButton(&host);
     button->move(10, 10);
-    button->setLookStyle(TOutlookBtn::BStyle(style));
+    button->setLookStyle(FlatButton::BStyle(style));
     button->setCaption(QStringLiteral("Go"));
     const QImage picture = ::picture({"R.", ".."});
     button->setBitmap(picture);
@@ -889,10 +888,10 @@ void OutlookBtnTest::repaints()
         button->setChecked(true);
         break;
     case Action::StyleSame:
-        button->setLookStyle(TOutlookBtn::BStyle(style));
+        button->setLookStyle(FlatButton::BStyle(style));
         break;
     case Action::StyleChanged:
-        button->setLookStyle(TOutlookBtn::bsOutlook);
+        button->setLookStyle(FlatButton::bsOutlook);
         break;
     case Action::CaptionSame:
         button->setCaption(QStringLiteral("Go"));
@@ -911,5 +910,5 @@ void OutlookBtnTest::repaints()
     QCOMPARE(counter.paints > 0, repaint);
 }
 
-QTEST_MAIN(OutlookBtnTest)
-#include "tst_outlookbtn.moc"
+QTEST_MAIN(FlatButtonTest)
+#include "tst_flatbutton.moc"

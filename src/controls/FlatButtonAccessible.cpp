@@ -1,6 +1,6 @@
-#include "controls/OutlookBtnAccessible.h"
+#include "controls/FlatButtonAccessible.h"
 
-#include "controls/OutlookBtn.h"
+#include "controls/FlatButton.h"
 
 #include <QRegularExpression>
 
@@ -8,23 +8,23 @@ namespace {
 
 QAccessibleInterface *outlookBtnInterface(const QString &, QObject *object)
 {
-    if (auto *button = qobject_cast<TOutlookBtn *>(object))
-        return new OutlookBtnAccessible(button);
+    if (auto *button = qobject_cast<FlatButton *>(object))
+        return new FlatButtonAccessible(button);
     return nullptr;
 }
 
 } // namespace
 
-OutlookBtnAccessible::OutlookBtnAccessible(TOutlookBtn *button)
+FlatButtonAccessible::FlatButtonAccessible(FlatButton *button)
     : QAccessibleWidget(button, QAccessible::Button)
 {}
 
-TOutlookBtn *OutlookBtnAccessible::flatButton() const
+FlatButton *FlatButtonAccessible::flatButton() const
 {
-    return static_cast<TOutlookBtn *>(widget());
+    return static_cast<FlatButton *>(widget());
 }
 
-QString OutlookBtnAccessible::text(QAccessible::Text t) const
+QString FlatButtonAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name && flatButton()->accessibleName().isEmpty()) {
         // What the button shows: its caption's first line.
@@ -34,7 +34,7 @@ QString OutlookBtnAccessible::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
-QAccessible::State OutlookBtnAccessible::state() const
+QAccessible::State FlatButtonAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.pressed = flatButton()->isPressed();
@@ -42,12 +42,12 @@ QAccessible::State OutlookBtnAccessible::state() const
     return state;
 }
 
-QStringList OutlookBtnAccessible::actionNames() const
+QStringList FlatButtonAccessible::actionNames() const
 {
     return QStringList{pressAction()} + QAccessibleWidget::actionNames();
 }
 
-void OutlookBtnAccessible::doAction(const QString &actionName)
+void FlatButtonAccessible::doAction(const QString &actionName)
 {
     if (actionName == pressAction() && flatButton()->isEnabled())
         emit flatButton()->clicked();
@@ -55,7 +55,7 @@ void OutlookBtnAccessible::doAction(const QString &actionName)
         QAccessibleWidget::doAction(actionName);
 }
 
-void installOutlookBtnAccessibility()
+void installFlatButtonAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(outlookBtnInterface);

@@ -2,15 +2,15 @@
 
 #include <QAccessibleWidget>
 
-class TOutlookBtn;
+class FlatButton;
 
 // What a screen reader sees of the flat button: a push button named by its caption (unless it has
 // an accessible name of its own), pressed while the mouse holds it down, with a press action that
 // clicks it.
-class OutlookBtnAccessible : public QAccessibleWidget
+class FlatButtonAccessible : public QAccessibleWidget
 {
 public:
-    explicit OutlookBtnAccessible(TOutlookBtn *button);
+    explicit FlatButtonAccessible(FlatButton *button);
 
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
@@ -19,9 +19,9 @@ public:
     void doAction(const QString &actionName) override;
 
 private:
-    TOutlookBtn *flatButton() const;
+    FlatButton *flatButton() const;
 };
 
 // Lets Qt's accessibility find the interface above for every flat button. Installed once per
 // process, by the window that shows flat buttons (a second call changes nothing).
-void installOutlookBtnAccessibility();
+void installFlatButtonAccessibility();

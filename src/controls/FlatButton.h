@@ -61,7 +61,7 @@ private:
 //
 // It tracks two states itself: hot (the mouse is taken to be over it) and pressed (the left
 // button went down on it and has not come up yet).
-class TOutlookBtn : public QWidget
+class FlatButton : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QImage Bitmap READ bitmap WRITE setBitmap)
@@ -79,7 +79,7 @@ public:
     };
     Q_ENUM(BStyle)
 
-    explicit TOutlookBtn(QWidget *parent = nullptr);
+    explicit FlatButton(QWidget *parent = nullptr);
 
     // The picture is copied; the caller keeps its own. Setting it always repaints.
     QImage bitmap() const { return OwnBitmap; }

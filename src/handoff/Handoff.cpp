@@ -1,0 +1,150 @@
+#include "handoff/Handoff.h"
+
+#include "core/SettingsList.h"
+#include "platform/System.h"
+
+#include <QFileInfo>
+
+namespace {
+
+HandoffNotice message(HandoffMessage message, const QStringList &details = {})
+{
+    return {message, details, {}};
+}
+
+HandoffNotice error(const QString &text)
+{
+    return {{}, {}, text};
+}
+
+// Why the script may not be written at `scriptPath`; nothing when it may. The first reason is a
+// chosen .avs file: the video at `videoPath` itself.
+std::optional<HandoffMessage> reasonNotToWrite(const QString &scriptPath, const QString &videoPath,
+                                               const System &system)
+{
+    const QString nativeScript = system.nativePath(scriptPath);
+    // A chosen .avs file would be replaced by its own script, and later deleted as the script.
+    if (QFileInfo(nativeScript) == QFileInfo(system.nativePath(videoPath)))
+        return HandoffMessage::ScriptWouldReplaceVideo;
+    if (!system.windowsReadsSameFile(scriptPath))
+        return HandoffMessage::ScriptPathReadOtherwise;
+    switch (scriptPlace(nativeScript)) {
+    case ScriptPlace::Free:
+    case ScriptPlace::OurScript:
+        return std::nullopt;
+    case ScriptPlace::UsersFile:
+        return HandoffMessage::ScriptPlaceHoldsUsersFile;
+    case ScriptPlace::NotAPlainFile:
+        return HandoffMessage::ScriptPlaceNotAPlainFile;
+    }
+    return std::nullopt;
+}
+
+// Why the video cannot go into the script; nothing when it can.
+std::optional<HandoffNotice> videoFault(const HandoffRequest &request, const System &system)
+{
+    if (!system.fileExists(request.video))
+        return message(HandoffMessage::VideoMissing);
+    switch (scriptStringFault(request.video)) {
+    case ScriptStringFault::None:
+        break;
+    case ScriptStringFault::DoubleQuote:
+        return message(HandoffMessage::QuoteInVideoPath);
+    case ScriptStringFault::ControlCharacter:
+        return message(HandoffMessage::ControlCharacterInVideoPath);
+    }
+    if (request.rate == FrameRate::Free && holdsControlCharacter(request.freeRate))
+        return message(HandoffMessage::ControlCharacterInFrameRate);
+    if (!system.windowsReadsSameFile(request.video))
+        return message(HandoffMessage::VideoPathReadOtherwise, {request.video});
+    return std::nullopt;
+}
+
+} // namespace
+
+void Handoff::takeVideo(const QString &videoPath, const System &system)
+{
+    m_name = scriptNameForVideo(videoPath, system.pathSeparators());
+}
+
+std::optional<HandoffNotice> Handoff::aviSynthWarning(const SettingsList &settings,
+                                                      const System &system) const
+{
+    // A 32-bit AviSynth, which a 32-bit VirtualDub loads, lives in the system directory of 32-bit
+    // programs.
+    if (settings.holds(Setting::AviSynthCheck, SettingsToken::True)
+        && !system.hasAviSynthLibrary(system.systemDirectory())
+        && !system.hasAviSynthLibrary(system.wow64SystemDirectory()))
+        return message(HandoffMessage::AviSynthMissing);
+    return std::nullopt;
+}
+
+std::optional<HandoffNotice> Handoff::handOff(const HandoffRequest &request,
+                                              const SettingsList &settings, System &system)
+{
+    const QString forward = settings.value(Setting::ScriptForward);
+    const QString virtualDub = settings.value(Setting::VirtualDubPath);
+    if (forward == SettingsToken::True && !system.fileExists(virtualDub))
+        return message(HandoffMessage::VirtualDubMissing);
+    if (std::optional<HandoffNotice> fault = videoFault(request, system))
+        return fault;
+
+    // AviSynth reads the video path, under Wine too, so it gets the path in Windows form, and
+    // the script in the code page it reads.
+    const AnsiText line = system.ansiText(
+        scriptLine(request.rate, system.windowsFormPath(request.video), request.freeRate));
+    if (!line.unfitCharacter.isEmpty())
+        return message(HandoffMessage::CharacterOutsideCodePage,
+                       {line.unfitCharacter, QString::number(line.codePage),
+                        codePointName(line.unfitCharacter)});
+
+    m_name = scriptNameAtTarget(m_name, settings.value(Setting::ScriptTarget));
+    const QString scriptPath = scriptPathFor(m_name);
+
+    // Nothing but a script of this program's own is ever replaced.
+    if (const std::optional<HandoffMessage> reason =
+            reasonNotToWrite(scriptPath, request.video, system))
+        return message(*reason, {scriptPath});
+
+    // A script that could not be written leaves nothing to remove later.
+    m_scriptPath = scriptPath;
+    m_lastScript.reset();
+    const QString failure = saveScript(system.nativePath(scriptPath), line.bytes, scriptPath);
+    if (!failure.isEmpty())
+        return error(failure);
+    m_lastScript = WrittenScript{scriptPath, scriptFileBytes(line.bytes)};
+
+    if (forward == SettingsToken::False)
+        return message(HandoffMessage::ScriptWritten, {scriptPath});
+    if (forward == SettingsToken::True) {
+        const QString startFailure =
+            system.startProgram(virtualDub, scriptPath, request.startDirectory);
+        if (!startFailure.isEmpty())
+            return error(startFailureText(virtualDub, startFailure));
+    }
+    return std::nullopt;
+}
+
+void Handoff::removeLastScriptWhenAsked(const SettingsList &settings, System &system)
+{
+    if (settings.holds(Setting::ScriptDelete, SettingsToken::True))
+        removeLastScript(system);
+}
+
+void Handoff::removeScriptAtExit(const SettingsList &settings, System &system)
+{
+    // The script note promised to keep the script when VirtualDub was not to be started.
+    if (!settings.holds(Setting::ScriptDelete, SettingsToken::True)
+        || settings.holds(Setting::ScriptForward, SettingsToken::False))
+        return;
+    removeLastScript(system);
+}
+
+void Handoff::removeLastScript(System &system)
+{
+    if (!m_lastScript)
+        return;
+    if (holdsExactly(system.nativePath(m_lastScript->path), m_lastScript->bytes)
+        && system.deleteFile(m_lastScript->path))
+        m_lastScript.reset();
+}

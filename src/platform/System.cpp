@@ -1,0 +1,69 @@
+#include "platform/System.h"
+
+#include "core/Files.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+System::~System() = default;
+
+QString System::startProgram(const QString &program, const QString &argument,
+                             const QString &workingDirectory)
+{
+    return startDetachedProgram(program, argument, workingDirectory);
+}
+
+QString System::systemDirectory() const
+{
+    return systemDirectoryPath();
+}
+
+QString System::wow64SystemDirectory() const
+{
+    return wow64SystemDirectoryPath();
+}
+
+bool System::hasAviSynthLibrary(const QString &directory) const
+{
+    return ::hasAviSynthLibrary(directory);
+}
+
+bool System::fileExists(const QString &path) const
+{
+    return !path.isEmpty() && isExistingFile(nativePath(path));
+}
+
+bool System::deleteFile(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString native = nativePath(path);
+    if (QFileInfo(native).isDir())
+        return false;
+    return QFile::remove(native);
+}
+
+QString System::nativePath(const QString &path) const
+{
+    return nativeFilePath(path);
+}
+
+QString System::windowsFormPath(const QString &path) const
+{
+    return ::windowsFormPath(path);
+}
+
+bool System::windowsReadsSameFile(const QString &path) const
+{
+    return ::windowsReadsSameFile(path);
+}
+
+AnsiText System::ansiText(const QString &text) const
+{
+    return ::ansiText(text);
+}
+
+QString System::pathSeparators() const
+{
+    return ::pathSeparators();
+}

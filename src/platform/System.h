@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/SystemPaths.h"
+
+#include <QString>
+
+// What the program needs of the system it runs on, without any window: the system directories,
+// paths as this system and as Windows programs read them, the code page of scripts, files, and
+// starting a program. On Linux, where VirtualDub and AviSynth run under Wine, the Windows side is
+// the Wine prefix's. Every rule that depends on the system reaches it through here, so that tests
+// can answer in its place; the default implementation is the real system.
+//
+// Paths handed in are in the program's own form: on Windows plain Windows paths; elsewhere native
+// paths, or drive paths such as "C:\x" that are resolved through the Wine prefix (see
+// nativePath()).
+class System
+{
+public:
+    virtual ~System();
+
+    // Starts a program detached, without waiting for it. Returns why it could not be started (a
+    // sentence for the error box), or an empty text when it started; the caller reports it.
+    virtual QString startProgram(const QString &program, const QString &argument,
+                                 const QString &workingDirectory);
+
+    // The Windows system directory (on Linux: the Wine prefix's system32).
+    virtual QString systemDirectory() const;
+
+    // The system directory of 32-bit programs on a 64-bit Windows, SysWOW64 (on Linux: the Wine
+    // prefix's syswow64); empty where there is none.
+    virtual QString wow64SystemDirectory() const;
+
+    // Whether `directory` holds AviSynth's library.
+    virtual bool hasAviSynthLibrary(const QString &directory) const;
+
+    // True for an existing file that is not a directory.
+    virtual bool fileExists(const QString &path) const;
+
+    // Deletes a file, never a directory; the result is the caller's to ignore.
+    virtual bool deleteFile(const QString &path);
+
+    // The path as this system's file functions need it.
+    virtual QString nativePath(const QString &path) const;
+
+    // The path as Windows programs read it; see windowsFormPath() in SystemPaths.h.
+    virtual QString windowsFormPath(const QString &path) const;
+
+    // Whether Windows programs read the very file this system reaches at the path; see
+    // windowsReadsSameFile() in SystemPaths.h.
+    virtual bool windowsReadsSameFile(const QString &path) const;
+
+    // Text in the code page Windows programs read it in.
+    virtual AnsiText ansiText(const QString &text) const;
+
+    // The characters after which a path's file name begins.
+    virtual QString pathSeparators() const;
+};
