@@ -362,7 +362,7 @@ void HandoffTest::aviSynthCheckWarnsAndGoesOn()
 void HandoffTest::stopsBeforeWritingAnything_data()
 {
     QTest::addColumn<QString>("virtualDub"); // {vd} the existing one; paths under the test's directory
-    QTest::addColumn<QString>("video");      // {video} the chosen one, typed into Edit1
+    QTest::addColumn<QString>("video");      // {video} the chosen one, the video path the request carries
     QTest::addColumn<QString>("language");
     QTest::addColumn<Messages>("messages");
 

@@ -208,7 +208,7 @@ void VideoChoiceTest::droppedFileCountsAsChosenInTheDialog()
 // clang-format off
 void VideoChoiceTest::frameRateButtonsSetTheRateBox_data()
 {
-    QTest::addColumn<QStringList>("steps"); // a button to click, or "type:<text>" into Edit2
+    QTest::addColumn<QStringList>("steps"); // a button to click, or "type:<text>" into the free-rate box
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("enabled");
 
