@@ -24,11 +24,13 @@ install(FILES ${SCRIPTLOTSE_QT_GERMAN} DESTINATION translations)
 install(FILES README.md DESTINATION .)
 
 # The libraries without their debug sections (MinGW's libstdc++-6.dll alone carries some 20 MB of
-# them), stripped as copies in the package; the program is stripped as CPack installs it.
+# them) and without their symbol tables, stripped as copies in the package; the program is stripped
+# as CPack installs it. Windows' loader reads a DLL's exports and imports from their own tables,
+# never from the symbol table, so --strip-all takes nothing the program needs (some 300 KB).
 if(CMAKE_STRIP)
     install(CODE "
         foreach(binary ${_shipped_binaries})
-            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-all
                                     \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${binary}\"
                             COMMAND_ERROR_IS_FATAL ANY)
         endforeach()

@@ -17,8 +17,9 @@ check_packages=(clang-format clang-tidy desktop-file-utils appstream libglib2.0-
     "${package_packages[@]}")
 # What the fuzzers need: clang with libFuzzer and the sanitizer runtimes.
 fuzz_packages=(clang libclang-rt-14-dev)
-# What the Windows build needs besides: the MinGW-w64 cross compiler, and Wine for its tests.
-windows_packages=(g++-mingw-w64-x86-64-posix wine wine64)
+# What the Windows build needs besides: the MinGW-w64 cross compiler, Wine for its tests, and
+# 7-Zip, which packs the zip smaller than CPack does and lists its entries for the check.
+windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 p7zip-full)
 # What the screen reader check needs: a virtual display, a D-Bus session with the accessibility
 # bus, and the accessibility client library for Python.
 screen_reader_packages=(xvfb dbus at-spi2-core python3-pyatspi)
