@@ -190,7 +190,9 @@ void MainWindowTest::windowIsFixedWithMinimiseOnly()
     const QRect desktop = app.mainWindow->screen()->availableGeometry();
     QVERIFY(qAbs(app.mainWindow->frameGeometry().center().x() - desktop.center().x()) <= 1);
     QVERIFY(qAbs(app.mainWindow->frameGeometry().center().y() - desktop.center().y()) <= 1);
-    QVERIFY(QApplication::focusWidget() == app.mainWindow->videoPathEdit);
+    // The focus arrives with the activation, which a window system may hand out a little after
+    // the window is exposed (Wine does under load).
+    QTRY_VERIFY(QApplication::focusWidget() == app.mainWindow->videoPathEdit);
 }
 
 void MainWindowTest::menuTreeAsDesigned()
