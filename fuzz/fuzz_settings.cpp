@@ -34,13 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const QString &line : lines)
         require(!line.contains(u'\r') && !line.contains(u'\n'));
 
-    // Written back, a file reads in as the same lines; a plain ASCII file with CR LF line ends
-    // keeps every byte.
+    // Only the 16 lines of the format are read. Written back, a file reads in as the same lines;
+    // a plain ASCII file of at most 16 lines with CR LF line ends keeps every byte.
+    require(lines.size() <= SettingsLine::Count);
     const QByteArray written = SettingsFile::serialize(lines);
     require(SettingsFile::parse(written) == lines);
     const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return c >= 0; });
     const qsizetype pairs = bytes.count("\r\n");
-    if (ascii && bytes.endsWith("\r\n") && bytes.count('\r') == pairs && bytes.count('\n') == pairs)
+    if (ascii && bytes.endsWith("\r\n") && bytes.count('\r') == pairs && bytes.count('\n') == pairs
+        && pairs <= SettingsLine::Count)
         require(written == bytes);
 
     // How the program reads the list: every value line, by index, past the end too.
