@@ -70,6 +70,19 @@ QList<QByteArrayView> firstLines(QByteArrayView bytes, qsizetype count)
     return lines;
 }
 
+// True where the system's 8-bit encoding is UTF-8, as it is on Linux (Qt takes it so on every
+// Unix). There a line's validity is known from the library's quick scan, which stops at the first
+// odd byte, rather than from decoding to its end a line that is then read as Latin-1.
+bool systemEncodingIsUtf8()
+{
+    static const bool utf8 = [] {
+        QStringDecoder system(QStringDecoder::System);
+        return QString(system.decode(QByteArrayView("\xc3\xa4\xe2\x82\xac")))
+               == QStringView(u"\u00e4\u20ac");
+    }();
+    return utf8;
+}
+
 } // namespace
 
 QStringList parse(const QByteArray &bytes)
@@ -83,9 +96,14 @@ QStringList parse(const QByteArray &bytes)
     // its line.
     QStringDecoder system(QStringDecoder::System, QStringDecoder::Flag::Stateless
                                                       | QStringDecoder::Flag::ConvertInitialBom);
+    const bool utf8 = systemEncodingIsUtf8();
     QStringList lines;
     lines.reserve(SettingsLine::Count);
     for (const QByteArrayView line : firstLines(bytes, SettingsLine::Count)) {
+        if (utf8 && !line.isValidUtf8()) {
+            lines << QString::fromLatin1(line);
+            continue;
+        }
         system.resetState();
         QString text = system.decode(line);
         lines << (system.hasError() ? QString::fromLatin1(line) : std::move(text));
