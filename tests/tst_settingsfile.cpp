@@ -68,6 +68,17 @@ void SettingsFileTest::parse_data()
     QTest::newRow("Windows only, the ANSI code page, Western 1252: UTF-8 read as its bytes") << QByteArray("C:\\J\xc3\xb6rg\r\n") << QStringList{QStringLiteral("C:\\J\u00c3\u00b6rg")};
     QTest::newRow("Windows only, the ANSI code page, Western 1252: euro sign") << QByteArray("\x80\r\n") << QStringList{QStringLiteral("\u20ac")};
     QTest::newRow("8-bit letter read as Latin-1 or code page 1252") << QByteArray("C:\\J\xf6rg\r\n") << QStringList{QStringLiteral("C:\\J\u00f6rg")};
+    // Only the 16 lines of the format are read: what follows them neither shows nor changes how
+    // the 16 are read.
+    QTest::newRow("17 lines: the 17th is not read") << QByteArray("x\r\n").repeated(16) + "y\r\n" << QStringList(16, "x");
+    QTest::newRow("16 lines, their last without end") << QByteArray("x\r\n").repeated(15) + "y" << QStringList(15, "x") + QStringList{"y"};
+    QTest::newRow("16th line ended by CR LF, then LF") << QByteArray("x\n").repeated(15) + "y\r\n\n" << QStringList(15, "x") + QStringList{"y"};
+    QTest::newRow("POSIX only, the system encoding is UTF-8: an odd 17th line leaves UTF-8 as UTF-8") << QByteArray("J\xc3\xb6rg\r\n").repeated(16) + "\xff\r\n" << QStringList(16, QStringLiteral("J\u00f6rg"));
+    QTest::newRow("odd bytes after line 16 go unread") << QByteArray("\xff\r\n").repeated(16) + QByteArray(1000, '\xff') << QStringList(16, QStringLiteral("\u00ff"));
+    QTest::newRow("POSIX only, the system encoding is UTF-8: a surrogate's bytes read as Latin-1") << QByteArray("\xed\xa0\x80\r\n") << QStringList{QStringLiteral("\u00ed\u00a0\u0080")};
+    QTest::newRow("POSIX only, the system encoding is UTF-8: an overlong slash read as Latin-1") << QByteArray("\xc0\xaf\r\n") << QStringList{QStringLiteral("\u00c0\u00af")};
+    QTest::newRow("POSIX only, the system encoding is UTF-8: the last code point is UTF-8") << QByteArray("\xf4\x8f\xbf\xbf\r\n") << QStringList{QString::fromUcs4(U"\U0010ffff")};
+    QTest::newRow("POSIX only, the system encoding is UTF-8: a byte-order mark in front of a later line") << QByteArray("\xff\r\n\xef\xbb\xbfx\r\n") << QStringList{QStringLiteral("\u00ff"), QStringLiteral("\ufeffx")};
 }
 // clang-format on
 

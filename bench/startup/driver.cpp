@@ -11,9 +11,10 @@
 // runs `--callgrind-runs` times under callgrind (again in random order), ending at the event, for
 // its instruction count to the event. Prints the medians and the program's ratios to each floor.
 // --program runs another build of the probe in place of this one, to compare two builds.
-// --settings-cases adds three starts of the program in a directory that already holds a settings
-// file at the 1 MiB limit (many short lines, one long frame-rate line, lines not valid in the
-// system's encoding), compared with the start that writes the default file.
+// --settings-cases adds five starts of the program in a directory that already holds a settings
+// file at the 1 MiB limit (many short lines, many lines not valid in the system's encoding, one
+// long frame-rate line, one long VirtualDub path line, valid or not), compared with the start
+// that writes the default file.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -61,33 +62,52 @@ constexpr std::size_t FloorCount = 3;
 
 constexpr std::size_t SettingsLimit = 1024 * 1024;
 
+// Where a 1 MiB settings file has its bulk.
+enum class Bulk { ManyLines, PathLine, RateLine };
+
 // A settings file of exactly the size limit: the default file with `fill` repeated after it, or
-// in place of its frame-rate value.
-std::string bigSettings(const std::string &fill, bool asRate)
+// in place of its VirtualDub path or its frame rate.
+std::string bigSettings(const std::string &fill, Bulk bulk)
 {
-    const std::string head =
-        "[VirtualDub Pfad]\r\n\r\n[AviSynth Check]\r\ntrue\r\n[AutoStart VD]\r\n"
-        "false\r\n[fps Parameter]\r\n";
-    const std::string rest = "[Script Weitergabe]\r\ntrue\r\n[Script Loeschen]\r\ntrue\r\n"
-                             "[Sprache]\r\neng\r\n[Verzeichnis AVS-Script]\r\nsame as video\r\n";
-    std::string file = head + (asRate ? "" : "25\r\n") + rest;
-    const std::size_t room = SettingsLimit - file.size() - (asRate ? 2 : 0);
+    std::vector<std::string> lines = {
+        "[VirtualDub Pfad]",   "",      "[AviSynth Check]",         "true",
+        "[AutoStart VD]",      "false", "[fps Parameter]",          "25",
+        "[Script Weitergabe]", "true",  "[Script Loeschen]",        "true",
+        "[Sprache]",           "eng",   "[Verzeichnis AVS-Script]", "same as video"};
+    std::string *line = bulk == Bulk::PathLine   ? &lines[1]
+                        : bulk == Bulk::RateLine ? &lines[7]
+                                                 : nullptr;
+    if (line)
+        line->clear();
+    std::string file;
+    for (const std::string &text : lines)
+        file += text + "\r\n";
+    const std::size_t room = SettingsLimit - file.size();
     std::string filling;
     while (filling.size() + fill.size() <= room)
         filling += fill;
-    filling.resize(room, asRate ? fill.front() : ' ');
-    if (asRate)
-        return head + filling + "\r\n" + rest;
-    return file + filling;
+    filling.resize(room, line ? fill.front() : ' ');
+    if (!line)
+        return file + filling;
+    *line = filling;
+    file.clear();
+    for (const std::string &text : lines)
+        file += text + "\r\n";
+    return file;
 }
 
 void addSettingsCases()
 {
+    Programs.push_back({"1 MiB: short lines", PROBE_PATH, "Skriptlotse.ini",
+                        bigSettings("x\r\n", Bulk::ManyLines)});
+    Programs.push_back({"1 MiB: odd bytes", PROBE_PATH, "Skriptlotse.ini",
+                        bigSettings("\xff\r\n", Bulk::ManyLines)});
     Programs.push_back(
-        {"1 MiB: short lines", PROBE_PATH, "Skriptlotse.ini", bigSettings("x\r\n", false)});
-    Programs.push_back({"1 MiB: rate line", PROBE_PATH, "Skriptlotse.ini", bigSettings("2", true)});
+        {"1 MiB: rate line", PROBE_PATH, "Skriptlotse.ini", bigSettings("2", Bulk::RateLine)});
     Programs.push_back(
-        {"1 MiB: odd bytes", PROBE_PATH, "Skriptlotse.ini", bigSettings("\xff\r\n", false)});
+        {"1 MiB: path line", PROBE_PATH, "Skriptlotse.ini", bigSettings("x", Bulk::PathLine)});
+    Programs.push_back({"1 MiB: odd path line", PROBE_PATH, "Skriptlotse.ini",
+                        bigSettings("\xff", Bulk::PathLine)});
 }
 
 constexpr int MinimumRuns = 21;

@@ -8,8 +8,6 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
-#include <type_traits>
-
 namespace SettingsFile {
 
 QStringList completeLines(const SettingsValues &values)
@@ -31,75 +29,69 @@ QStringList defaultLines()
 
 namespace {
 
-// Where the lines of `text` (a QByteArray or a QString) end: CR LF, a lone CR and a lone
-// LF each end a line; a last line without an end is still a line. Calls `line(start, length)`
-// for each. The next CR and the next LF are each looked for once, by the library's search.
-template <typename Text, typename LineFound>
-void forEachLine(const Text &text, LineFound line)
+// The first `count` lines of `bytes`: CR LF, a lone CR and a lone LF each end a line; a last line
+// without an end is still a line. No line after them is cut. The next CR and the next LF are each
+// looked for once, by the library's search.
+QList<QByteArrayView> firstLines(QByteArrayView bytes, qsizetype count)
 {
-    // A char for bytes, a QChar for characters: the search for one unit, not for a string.
-    using Unit = std::decay_t<decltype(text[0])>;
-    const Unit cr(u'\r');
-    const Unit lf(u'\n');
-    const qsizetype size = text.size();
+    QList<QByteArrayView> lines;
+    lines.reserve(count);
+    const qsizetype size = bytes.size();
     qsizetype start = 0;
-    qsizetype nextCr = text.indexOf(cr);
-    qsizetype nextLf = text.indexOf(lf);
-    while (nextCr >= 0 || nextLf >= 0) {
+    qsizetype nextCr = bytes.indexOf('\r');
+    qsizetype nextLf = bytes.indexOf('\n');
+    while ((nextCr >= 0 || nextLf >= 0) && lines.size() < count) {
         const qsizetype end = nextLf < 0 || (nextCr >= 0 && nextCr < nextLf) ? nextCr : nextLf;
-        line(start, end - start);
+        lines << bytes.sliced(start, end - start);
         start = end + (end == nextCr && nextLf == end + 1 ? 2 : 1);
         if (nextCr >= 0 && nextCr < start)
-            nextCr = text.indexOf(cr, start);
+            nextCr = bytes.indexOf('\r', start);
         if (nextLf >= 0 && nextLf < start)
-            nextLf = text.indexOf(lf, start);
+            nextLf = bytes.indexOf('\n', start);
     }
-    if (start < size)
-        line(start, size - start);
+    if (start < size && lines.size() < count)
+        lines << bytes.sliced(start);
+    return lines;
+}
+
+// True where the system's 8-bit encoding is UTF-8, as it is on Linux (Qt takes it so on every
+// Unix). There a line's validity is known from the library's quick scan, which stops at the first
+// odd byte, rather than from decoding to its end a line that is then read as Latin-1.
+bool systemEncodingIsUtf8()
+{
+    static const bool utf8 = [] {
+        QStringDecoder system(QStringDecoder::System);
+        return QString(system.decode(QByteArrayView("\xc3\xa4\xe2\x82\xac")))
+               == QStringView(u"\u00e4\u20ac");
+    }();
+    return utf8;
 }
 
 } // namespace
 
 QStringList parse(const QByteArray &bytes)
 {
-    // A byte-order mark is no part of the format: it stays a character of its line. CR and LF
-    // are the same single bytes in UTF-8 and in every ANSI code page and never part of another
-    // character, so a file decoded whole has its lines where its bytes have them.
+    // Only the 16 lines of the format are cut and decoded: nothing reads a line after them, and
+    // the next apply writes 16 lines. CR and LF are the same single bytes in UTF-8 and in every
+    // ANSI code page and never part of another character, so the lines are cut as bytes. Each
+    // line is decoded on its own, and one that is not valid in the system's encoding is read as
+    // Latin-1, so that no byte stops the program or goes missing and an odd byte changes only
+    // the line it stands in. A byte-order mark is no part of the format: it stays a character of
+    // its line.
     QStringDecoder system(QStringDecoder::System, QStringDecoder::Flag::Stateless
                                                       | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = system.decode(bytes);
-    if (system.hasError()) {
-        // Some line is not valid in the system's encoding. Each line is decoded on its own, and
-        // one that is not valid is read as Latin-1, so that no byte stops the program or goes
-        // missing and an odd byte changes only the line it stands in. The decoded lines go into
-        // one text, each with its line end as it was, to be cut as a valid file is.
-        text.resize(system.requiredSpace(bytes.size()));
-        QChar *const begin = text.data();
-        QChar *out = begin;
-        const auto appendLatin1 = [&out](QByteArrayView part) {
-            for (const char c : part)
-                *out++ = QChar(uchar(c));
-        };
-        qsizetype lineEnd = 0;
-        forEachLine(bytes, [&](qsizetype start, qsizetype length) {
-            appendLatin1(QByteArrayView(bytes).sliced(lineEnd, start - lineEnd));
-            const QByteArrayView line = QByteArrayView(bytes).sliced(start, length);
-            system.resetState();
-            QChar *const lineStart = out;
-            out = system.appendToBuffer(out, line);
-            if (system.hasError()) {
-                out = lineStart;
-                appendLatin1(line);
-            }
-            lineEnd = start + length;
-        });
-        appendLatin1(QByteArrayView(bytes).sliced(lineEnd));
-        text.truncate(out - begin);
-    }
-
+    const bool utf8 = systemEncodingIsUtf8();
     QStringList lines;
-    forEachLine(text,
-                [&](qsizetype start, qsizetype length) { lines << text.sliced(start, length); });
+    lines.reserve(SettingsFileLineCount);
+    for (const QByteArrayView line : firstLines(bytes, SettingsFileLineCount)) {
+        if (utf8 && !line.isValidUtf8()) {
+            lines << QString::fromLatin1(line);
+            continue;
+        }
+        system.resetState();
+        QString text = system.decode(line);
+        lines << (system.hasError() ? QString::fromLatin1(line) : std::move(text));
+    }
     return lines;
 }
 

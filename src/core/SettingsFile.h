@@ -19,11 +19,12 @@ QStringList defaultLines();
 // The 16 lines of a complete file: each setting's header and its value in `values`.
 QStringList completeLines(const SettingsValues &values);
 
-// File bytes to lines: CR LF, a lone CR and a lone LF each end a line (so LF CR ends two); a last
-// line without an end is still a line. Nothing else is touched. A line in the system's 8-bit
-// encoding (UTF-8 on Linux, the ANSI code page on Windows) is read as such; a line that is not
-// valid in it is read as Latin-1, so that no byte stops the program or goes missing, and one odd
-// byte changes only its own line.
+// File bytes to lines, the first 16 of them (the program reads no other, and the settings dialog
+// writes 16): CR LF, a lone CR and a lone LF each end a line (so LF CR ends two); a last line
+// without an end is still a line. Nothing else is touched, and nothing after line 16 is decoded. A
+// line in the system's 8-bit encoding (UTF-8 on Linux, the ANSI code page on Windows) is read as
+// such; a line that is not valid in it is read as Latin-1, so that no byte stops the program or
+// goes missing, and one odd byte changes only its own line.
 QStringList parse(const QByteArray &bytes);
 
 // Lines to file bytes in the system's 8-bit encoding, each line followed by CR LF. Whatever
