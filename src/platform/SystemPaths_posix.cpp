@@ -360,9 +360,11 @@ AnsiText ansiTextInCodePage(const QString &text, int codePage)
         return result;
     }
 
+    // Every ANSI page keeps ASCII as it is, in the C library's tables as in Windows' own, so only
+    // a text with another character opens the page's conversions (which loads their tables).
     const QByteArray page = "CP" + QByteArray::number(codePage);
-    const Conversion encoder(page, "UTF-8");
-    const Conversion decoder("UTF-8", page);
+    std::optional<Conversion> encoder;
+    std::optional<Conversion> decoder;
     // Character by character: each must come back as itself when Windows reads its bytes alone.
     // That refuses what the C library's table writes otherwise than Wine reads it: a character
     // written as another one's byte (the yen sign as the backslash in 932), or a letter the page
@@ -372,16 +374,21 @@ AnsiText ansiTextInCodePage(const QString &text, int codePage)
         const QString character = text.mid(i, text.at(i).isHighSurrogate() ? 2 : 1);
         i += character.size();
         const QByteArray utf8 = character.toUtf8();
+        if (character.front().unicode() < 0x80) {
+            result.bytes += utf8;
+            continue;
+        }
+        if (!encoder) {
+            encoder.emplace(page, "UTF-8");
+            decoder.emplace("UTF-8", page);
+        }
         std::optional<QByteArray> bytes;
-        if (encoder.isValid() && decoder.isValid())
-            bytes = encoder.convert(utf8);
-        else if (character.front().unicode() < 0x80)
-            // Without the C library's table for the page, only ASCII is known to fit: every ANSI
-            // page keeps it as it is.
-            bytes = utf8;
+        if (encoder->isValid() && decoder->isValid())
+            bytes = encoder->convert(utf8);
+        // Without the C library's table for the page, only ASCII is known to fit.
         const qsizetype longest = isDoubleBytePage(codePage) ? 2 : 1;
         if (!bytes || bytes->isEmpty() || bytes->size() > longest
-            || (decoder.isValid() && decoder.convert(*bytes) != utf8)) {
+            || decoder->convert(*bytes) != utf8) {
             result.bytes.clear();
             result.unfitCharacter = character;
             return result;
