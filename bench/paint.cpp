@@ -116,14 +116,14 @@ int main(int argc, char *argv[])
 
     FlatButton button;
     button.resize(95, 22);
-    button.setLookStyle(FlatButton::bsNone);
+    button.setLook(FlatButton::FrameNever);
     button.setBitmap(bitmap);
 
     // The About window's donate button, as its window sets it up.
     const QColor captionColour(0, 0, 128);
     FlatButton captioned;
     captioned.resize(95, 22);
-    captioned.setLookStyle(FlatButton::bsNone);
+    captioned.setLook(FlatButton::FrameNever);
     captioned.setFont(tahoma(17, true));
     QPalette palette = captioned.palette();
     palette.setColor(QPalette::WindowText, captionColour);
@@ -131,9 +131,9 @@ int main(int argc, char *argv[])
     captioned.setCaption(QStringLiteral("Donate"));
     const PlainCaption plainCaption(captioned.font(), captionColour, captioned.caption());
 
-    const auto paintButton = [&](QPainter &painter) { button.Paint(painter); };
+    const auto paintButton = [&](QPainter &painter) { button.paint(painter); };
     const auto paintPremasked = [&](QPainter &painter) { painter.drawImage(0, 0, masked); };
-    const auto paintCaption = [&](QPainter &painter) { captioned.Paint(painter); };
+    const auto paintCaption = [&](QPainter &painter) { captioned.paint(painter); };
     const auto paintDrawText = [&](QPainter &painter) { plainCaption.paint(painter); };
 
     // Each pair must give the same picture.
@@ -175,12 +175,12 @@ int main(int argc, char *argv[])
     const double drawTextNs = median(drawTextTimes);
     std::printf("Paint benchmark: 95 x 22 target, %d rounds of %d paints, medians\n", Rounds,
                 PaintsPerRound);
-    std::printf("  FlatButton::Paint, 95 x 22 bitmap      %8.2f us per paint\n", buttonNs / 1000);
+    std::printf("  FlatButton::paint, 95 x 22 bitmap      %8.2f us per paint\n", buttonNs / 1000);
     std::printf("  QPainter::drawImage, premasked image    %8.2f us per paint\n",
                 premaskedNs / 1000);
     std::printf("  ratio                                   %8.2f\n", buttonNs / premaskedNs);
     std::printf("  same pixels both ways: %s\n", bitmapSame ? "yes" : "NO");
-    std::printf("  FlatButton::Paint, caption \"Donate\"    %8.2f us per paint\n",
+    std::printf("  FlatButton::paint, caption \"Donate\"    %8.2f us per paint\n",
                 captionNs / 1000);
     std::printf("  QPainter::drawText, same text and place %8.2f us per paint\n",
                 drawTextNs / 1000);

@@ -62,9 +62,9 @@ void AboutTest::texts_data()
     text("byLabel", QStringLiteral("by:"));
     text("authorLink", ProgramDetails::Author);
     text("webLink", QUrl(ProgramDetails::WebAddress).host());
-    QTest::newRow("donateButton caption") << QStringLiteral("donateButton") << QByteArray("Caption") << QVariant(QStringLiteral("Donate"));
-    QTest::newRow("donateButton style") << QStringLiteral("donateButton") << QByteArray("Style") << QVariant::fromValue(FlatButton::bsNone);
-    QTest::newRow("donateButton not checked") << QStringLiteral("donateButton") << QByteArray("Checked") << QVariant(false);
+    QTest::newRow("donateButton caption") << QStringLiteral("donateButton") << QByteArray("caption") << QVariant(QStringLiteral("Donate"));
+    QTest::newRow("donateButton style") << QStringLiteral("donateButton") << QByteArray("look") << QVariant::fromValue(FlatButton::FrameNever);
+    QTest::newRow("donateButton not checked") << QStringLiteral("donateButton") << QByteArray("checked") << QVariant(false);
 }
 // clang-format on
 
@@ -388,7 +388,7 @@ void AboutTest::donateCaptionIsNavyButItsButtonLooksKeepTheSystemColours()
     FlatButton *button = app.aboutWindow()->donateButton;
     button->setChecked(checked);
     if (hotOutlook) {
-        button->setLookStyle(FlatButton::bsOutlook);
+        button->setLook(FlatButton::FilledWhenHot);
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QApplication::sendEvent(button, &enter);
         QVERIFY(button->isHot());

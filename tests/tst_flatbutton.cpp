@@ -248,7 +248,7 @@ void FlatButtonTest::newButtonShowsOnlyARaisedFrame()
     FlatButton button;
     usePalette(button);
     QCOMPARE(button.size(), QSize(30, 30));
-    QCOMPARE(button.lookStyle(), FlatButton::bsNormal);
+    QCOMPARE(button.look(), FlatButton::FrameAlways);
     QVERIFY(button.caption().isEmpty());
     QVERIFY(button.bitmap().isNull());
     QVERIFY(!button.isChecked() && !button.isHot() && !button.isPressed());
@@ -276,12 +276,12 @@ void FlatButtonTest::looks_data()
         Frame cold, hot, pressedHot, draggedOff;
         bool filledWhileHot;
     } styles[] = {
-        {"bsNone", FlatButton::bsNone, Frame::None, Frame::None, Frame::None, Frame::None, false},
-        {"bsNormal", FlatButton::bsNormal, Frame::Raised, Frame::Raised, Frame::Sunken,
+        {"FrameNever", FlatButton::FrameNever, Frame::None, Frame::None, Frame::None, Frame::None, false},
+        {"FrameAlways", FlatButton::FrameAlways, Frame::Raised, Frame::Raised, Frame::Sunken,
          Frame::Sunken, false},
-        {"bsMSOffice", FlatButton::bsMSOffice, Frame::None, Frame::Raised, Frame::Sunken,
+        {"FrameWhenHot", FlatButton::FrameWhenHot, Frame::None, Frame::Raised, Frame::Sunken,
          Frame::Sunken, false},
-        {"bsOutlook", FlatButton::bsOutlook, Frame::None, Frame::Raised, Frame::Sunken,
+        {"FilledWhenHot", FlatButton::FilledWhenHot, Frame::None, Frame::Raised, Frame::Sunken,
          Frame::Sunken, true},
         {"other value 7", 7, Frame::None, Frame::None, Frame::None, Frame::None, false},
     };
@@ -304,7 +304,7 @@ void FlatButtonTest::looks()
     FlatButton button;
     button.resize(20, 12);
     usePalette(button);
-    button.setLookStyle(FlatButton::BStyle(style));
+    button.setLook(FlatButton::Look(style));
     if (state != State::Cold)
         enter(button);
     if (state == State::PressedHot || state == State::PressedDraggedOff)
@@ -353,7 +353,7 @@ void FlatButtonTest::pressedShiftsCaptionOneRightOneDown()
     button.resize(width, 22);
     usePalette(button);
     button.setFont(crispFont());
-    button.setLookStyle(FlatButton::bsNone);
+    button.setLook(FlatButton::FrameNever);
     button.setCaption(QStringLiteral("Donate"));
     const QImage released = rendered(button);
     QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(10, 10));
@@ -373,7 +373,7 @@ void FlatButtonTest::pressedShiftsBitmapOneRightOneDown()
 {
     FlatButton button;
     button.resize(10, 10);
-    button.setLookStyle(FlatButton::bsNone);
+    button.setLook(FlatButton::FrameNever);
     button.setBitmap(picture({"RG", ".B"}));
 
     // Centred: at (4, 4). The four pixels from (3, 3) on, 'g' for the background.
@@ -390,9 +390,9 @@ void FlatButtonTest::newBitmapIsDrawnWithItsOwnTransparentColour_data()
     QTest::addColumn<QString>("under");
 
     // What shows through the transparent pixels: the background, or the hot fill.
-    QTest::newRow("alone") << int(FlatButton::bsNone) << "g";
-    QTest::newRow("inside a frame") << int(FlatButton::bsNormal) << "g";
-    QTest::newRow("on the hot fill") << int(FlatButton::bsOutlook) << "f";
+    QTest::newRow("alone") << int(FlatButton::FrameNever) << "g";
+    QTest::newRow("inside a frame") << int(FlatButton::FrameAlways) << "g";
+    QTest::newRow("on the hot fill") << int(FlatButton::FilledWhenHot) << "f";
 }
 
 void FlatButtonTest::newBitmapIsDrawnWithItsOwnTransparentColour()
@@ -403,7 +403,7 @@ void FlatButtonTest::newBitmapIsDrawnWithItsOwnTransparentColour()
     FlatButton button;
     button.resize(10, 10);
     usePalette(button);
-    button.setLookStyle(FlatButton::BStyle(style));
+    button.setLook(FlatButton::Look(style));
     enter(button);
 
     // Centred: at (4, 4).
@@ -421,7 +421,7 @@ void FlatButtonTest::checkedCaptionStandsOnButtonFace()
     button.resize(95, 22);
     usePalette(button);
     button.setFont(crispFont());
-    button.setLookStyle(FlatButton::bsNone);
+    button.setLook(FlatButton::FrameNever);
     button.setCaption(QStringLiteral("Donate"));
 
     const QImage plain = rendered(button);
@@ -448,7 +448,7 @@ void FlatButtonTest::captionSitsUnderTheBitmap()
     button.resize(60, 50);
     usePalette(button);
     button.setFont(crispFont(13));
-    button.setLookStyle(FlatButton::bsNone);
+    button.setLook(FlatButton::FrameNever);
     const QImage bitmap = picture({"RRRR", "RRRR", "...."});
     button.setBitmap(bitmap);
 
@@ -481,10 +481,12 @@ void FlatButtonTest::looksAtDevicePixelRatio2DrawTheCaptionAtThatResolution_data
     QTest::addColumn<int>("style");
     QTest::addColumn<State>("state");
     QTest::addColumn<bool>("checked");
-    QTest::newRow("bsNone") << int(FlatButton::bsNone) << State::Cold << false;
-    QTest::newRow("bsNormal, pressed") << int(FlatButton::bsNormal) << State::PressedHot << false;
-    QTest::newRow("bsMSOffice, hot") << int(FlatButton::bsMSOffice) << State::Hot << false;
-    QTest::newRow("bsOutlook, hot and checked") << int(FlatButton::bsOutlook) << State::Hot << true;
+    QTest::newRow("FrameNever") << int(FlatButton::FrameNever) << State::Cold << false;
+    QTest::newRow("FrameAlways, pressed")
+        << int(FlatButton::FrameAlways) << State::PressedHot << false;
+    QTest::newRow("FrameWhenHot, hot") << int(FlatButton::FrameWhenHot) << State::Hot << false;
+    QTest::newRow("FilledWhenHot, hot and checked")
+        << int(FlatButton::FilledWhenHot) << State::Hot << true;
 }
 
 // At a device pixel ratio of 2 the button is the one painted at 1 with every pixel doubled (frame,
@@ -500,7 +502,7 @@ void FlatButtonTest::looksAtDevicePixelRatio2DrawTheCaptionAtThatResolution()
     button.resize(60, 40);
     usePalette(button);
     button.setFont(crispFont(13));
-    button.setLookStyle(FlatButton::BStyle(style));
+    button.setLook(FlatButton::Look(style));
     button.setBitmap(picture({"RRGGBB", "RRGGBB", "kk..ww", "......"}));
     button.setCaption(QStringLiteral("Wx"));
     button.setChecked(checked);
@@ -514,7 +516,7 @@ void FlatButtonTest::looksAtDevicePixelRatio2DrawTheCaptionAtThatResolution()
         image.setDevicePixelRatio(ratio);
         image.fill(Background);
         QPainter painter(&image);
-        button.Paint(painter);
+        button.paint(painter);
         painter.end();
         image.setDevicePixelRatio(1);
         return image;
@@ -553,7 +555,7 @@ void FlatButtonTest::captionShowsItsFirstLineWithTabsExpanded()
     button.resize(200, 40);
     usePalette(button);
     button.setFont(crispFont(13));
-    button.setLookStyle(FlatButton::bsNone);
+    button.setLook(FlatButton::FrameNever);
 
     button.setCaption(QStringLiteral("AB"));
     const QImage oneLine = rendered(button);
@@ -577,7 +579,7 @@ void FlatButtonTest::longCaptionIsDrawnWhole()
     button.resize(900, 30);
     usePalette(button);
     button.setFont(crispFont(13));
-    button.setLookStyle(FlatButton::bsNone);
+    button.setLook(FlatButton::FrameNever);
 
     const QString caption = QString(u'M').repeated(60);
     button.setCaption(caption.left(43));
@@ -599,7 +601,7 @@ void FlatButtonTest::changeAfterAPaintShowsAtTheNext_data()
         b.setPalette(palette);
     });
     QTest::newRow("size") << Change([](FlatButton &b) { b.resize(80, 30); });
-    QTest::newRow("look") << Change([](FlatButton &b) { b.setLookStyle(FlatButton::bsNormal); });
+    QTest::newRow("look") << Change([](FlatButton &b) { b.setLook(FlatButton::FrameAlways); });
     QTest::newRow("bitmap") << Change([](FlatButton &b) { b.setBitmap(picture({"RG.", "GR."})); });
 }
 
@@ -610,7 +612,7 @@ void FlatButtonTest::changeAfterAPaintShowsAtTheNext()
         button.resize(95, 22);
         usePalette(button);
         button.setFont(crispFont());
-        button.setLookStyle(FlatButton::bsNone);
+        button.setLook(FlatButton::FrameNever);
         button.setCaption(QStringLiteral("Donate"));
     };
     FlatButton painted;
@@ -630,7 +632,7 @@ void FlatButtonTest::contentLargerThanTheButtonIsCentredAndCut()
     FlatButton button;
     button.resize(10, 8);
     usePalette(button);
-    button.setLookStyle(FlatButton::bsNone);
+    button.setLook(FlatButton::FrameNever);
 
     // 20 x 16, red at (5, 4), the first pixel that lands on the button, and blue at (14, 11), the
     // last; the rest transparent.
@@ -659,15 +661,15 @@ void FlatButtonTest::moveSetsHot_data()
     QTest::addColumn<bool>("hot");
 
     // The bitmap lands at (8, 8) on the 20 x 20 button; its top-left 2 x 2 pixels are opaque.
-    QTest::newRow("bsNone over the opaque part") << 0 << true << QPoint(9, 9) << true;
-    QTest::newRow("bsNone over a transparent pixel") << 0 << true << QPoint(10, 10) << false;
-    QTest::newRow("bsNone beside the bitmap") << 0 << true << QPoint(2, 2) << false;
-    QTest::newRow("bsNone before the first paint") << 0 << false << QPoint(9, 9) << false;
-    QTest::newRow("other value as bsNone") << 9 << true << QPoint(8, 8) << true;
+    QTest::newRow("FrameNever over the opaque part") << 0 << true << QPoint(9, 9) << true;
+    QTest::newRow("FrameNever over a transparent pixel") << 0 << true << QPoint(10, 10) << false;
+    QTest::newRow("FrameNever beside the bitmap") << 0 << true << QPoint(2, 2) << false;
+    QTest::newRow("FrameNever before the first paint") << 0 << false << QPoint(9, 9) << false;
+    QTest::newRow("other value as FrameNever") << 9 << true << QPoint(8, 8) << true;
     QTest::newRow("other value, transparent") << 9 << true << QPoint(11, 11) << false;
-    QTest::newRow("bsNormal anywhere") << 1 << false << QPoint(2, 2) << true;
-    QTest::newRow("bsMSOffice anywhere") << 2 << true << QPoint(10, 10) << true;
-    QTest::newRow("bsOutlook anywhere") << 3 << true << QPoint(2, 2) << true;
+    QTest::newRow("FrameAlways anywhere") << 1 << false << QPoint(2, 2) << true;
+    QTest::newRow("FrameWhenHot anywhere") << 2 << true << QPoint(10, 10) << true;
+    QTest::newRow("FilledWhenHot anywhere") << 3 << true << QPoint(2, 2) << true;
 }
 
 void FlatButtonTest::moveSetsHot()
@@ -679,7 +681,7 @@ void FlatButtonTest::moveSetsHot()
 
     FlatButton button;
     button.resize(20, 20);
-    button.setLookStyle(FlatButton::BStyle(style));
+    button.setLook(FlatButton::Look(style));
     button.setBitmap(picture({"RR..", "RR..", "....", "...."}));
     if (paintedFirst)
         rendered(button);
@@ -716,7 +718,7 @@ void FlatButtonTest::releaseSetsHotFromTheCursorAndClicksInside()
     FlatButton button;
     button.resize(20, 12);
     usePalette(button);
-    button.setLookStyle(FlatButton::bsMSOffice);
+    button.setLook(FlatButton::FrameWhenHot);
     QSignalSpy clicks(&button, &FlatButton::clicked);
     QSignalSpy ups(&button, &FlatButton::mouseUp);
     // The click comes before pressed is cleared.
@@ -733,7 +735,7 @@ void FlatButtonTest::releaseSetsHotFromTheCursorAndClicksInside()
     QCOMPARE(ups.size(), 1);
     QVERIFY(!button.isPressed());
     QCOMPARE(button.isHot(), inside);
-    // Released over it, a bsMSOffice button keeps its raised frame; elsewhere the frame goes.
+    // Released over it, a FrameWhenHot button keeps its raised frame; elsewhere the frame goes.
     QCOMPARE(rendered(button).pixel(0, 0), inside ? Highlight : Background);
 }
 
@@ -742,7 +744,7 @@ void FlatButtonTest::draggedOffStaysSunkenUntilReleased()
     FlatButton button;
     button.resize(20, 12);
     usePalette(button);
-    button.setLookStyle(FlatButton::bsOutlook);
+    button.setLook(FlatButton::FilledWhenHot);
     QSignalSpy clicks(&button, &FlatButton::clicked);
 
     enter(button);
@@ -812,16 +814,16 @@ void FlatButtonTest::repaints_data()
     QTest::addColumn<Action>("action");
     QTest::addColumn<bool>("repaint");
 
-    QTest::newRow("enter bsNone") << 0 << Action::Enter << false;
-    QTest::newRow("enter bsNormal") << 1 << Action::Enter << false;
-    QTest::newRow("enter bsMSOffice") << 2 << Action::Enter << true;
-    QTest::newRow("enter bsOutlook") << 3 << Action::Enter << true;
-    QTest::newRow("leave bsNormal") << 1 << Action::Leave << false;
-    QTest::newRow("leave bsMSOffice") << 2 << Action::Leave << true;
-    QTest::newRow("leave bsOutlook") << 3 << Action::Leave << true;
-    QTest::newRow("move bsOutlook") << 3 << Action::Move << false;
-    QTest::newRow("press bsNone") << 0 << Action::Press << true;
-    QTest::newRow("release bsNone") << 0 << Action::Release << true;
+    QTest::newRow("enter FrameNever") << 0 << Action::Enter << false;
+    QTest::newRow("enter FrameAlways") << 1 << Action::Enter << false;
+    QTest::newRow("enter FrameWhenHot") << 2 << Action::Enter << true;
+    QTest::newRow("enter FilledWhenHot") << 3 << Action::Enter << true;
+    QTest::newRow("leave FrameAlways") << 1 << Action::Leave << false;
+    QTest::newRow("leave FrameWhenHot") << 2 << Action::Leave << true;
+    QTest::newRow("leave FilledWhenHot") << 3 << Action::Leave << true;
+    QTest::newRow("move FilledWhenHot") << 3 << Action::Move << false;
+    QTest::newRow("press FrameNever") << 0 << Action::Press << true;
+    QTest::newRow("release FrameNever") << 0 << Action::Release << true;
     QTest::newRow("release after a double click") << 0 << Action::ReleaseAfterDoubleClick << true;
     QTest::newRow("Checked to its value") << 1 << Action::CheckedSame << false;
     QTest::newRow("Checked changed") << 1 << Action::CheckedChanged << true;
@@ -843,7 +845,7 @@ void FlatButtonTest::repaints()
     host.resize(100, 60);
     auto *button = new FlatButton(&host);
     button->move(10, 10);
-    button->setLookStyle(FlatButton::BStyle(style));
+    button->setLook(FlatButton::Look(style));
     button->setCaption(QStringLiteral("Go"));
     const QImage picture = ::picture({"R.", ".."});
     button->setBitmap(picture);
@@ -888,10 +890,10 @@ void FlatButtonTest::repaints()
         button->setChecked(true);
         break;
     case Action::StyleSame:
-        button->setLookStyle(FlatButton::BStyle(style));
+        button->setLook(FlatButton::Look(style));
         break;
     case Action::StyleChanged:
-        button->setLookStyle(FlatButton::bsOutlook);
+        button->setLook(FlatButton::FilledWhenHot);
         break;
     case Action::CaptionSame:
         button->setCaption(QStringLiteral("Go"));

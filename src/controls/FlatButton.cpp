@@ -113,87 +113,87 @@ FlatButton::FlatButton(QWidget *parent) : QWidget(parent)
 
 void FlatButton::setBitmap(const QImage &picture)
 {
-    OwnBitmap = picture;
+    m_bitmap = picture;
     m_canvasComposed = false;
     update();
 }
 
 void FlatButton::setChecked(bool checked)
 {
-    if (checked == CheckedFlag)
+    if (checked == m_checked)
         return;
-    CheckedFlag = checked;
+    m_checked = checked;
     update();
 }
 
-void FlatButton::setLookStyle(BStyle style)
+void FlatButton::setLook(Look look)
 {
-    if (style == LookStyle)
+    if (look == m_look)
         return;
-    LookStyle = style;
+    m_look = look;
     update();
 }
 
 void FlatButton::setCaption(const QString &text)
 {
-    if (text == CaptionString)
+    if (text == m_caption)
         return;
-    CaptionString = text;
+    m_caption = text;
     m_canvasComposed = false;
     update();
 }
 
 QRgb FlatButton::transparentColour() const
 {
-    return OwnBitmap.isNull() ? 0 : OwnBitmap.pixel(0, OwnBitmap.height() - 1);
+    return m_bitmap.isNull() ? 0 : m_bitmap.pixel(0, m_bitmap.height() - 1);
 }
 
-bool FlatButton::PointOnImage(int x, int y) const
+bool FlatButton::pointOnImage(int x, int y) const
 {
-    if (!ImageRect.contains(x, y))
+    if (!m_imageRect.contains(x, y))
         return false;
-    const QPoint inBitmap(x - ImageRect.left(), y - ImageRect.top());
+    const QPoint inBitmap(x - m_imageRect.left(), y - m_imageRect.top());
     // The bitmap may have been replaced by a smaller one since the last paint.
-    if (!OwnBitmap.valid(inBitmap))
+    if (!m_bitmap.valid(inBitmap))
         return false;
-    return (OwnBitmap.pixel(inBitmap) & RGB_MASK) != (transparentColour() & RGB_MASK);
+    return (m_bitmap.pixel(inBitmap) & RGB_MASK) != (transparentColour() & RGB_MASK);
 }
 
 void FlatButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    Paint(painter);
+    paint(painter);
 }
 
 // The button is composed on a transparent canvas of its own size in the painter's device pixels,
 // which then goes onto the painter over whatever lies beneath. At a device pixel ratio above 1
 // the caption is drawn at that resolution rather than scaled up from one drawn at 1.
-void FlatButton::Paint(QPainter &painter)
+void FlatButton::paint(QPainter &painter)
 {
     if (rect().isEmpty())
         return;
-    const bool filled = HoverFlag && LookStyle == bsOutlook;
+    const bool filled = m_hot && m_look == FilledWhenHot;
     const Frame frame = frameNow();
     // With a caption the bitmap makes room for a line of text under it ("W" high).
     const QFont captionFont = font();
-    const int textHeight = CaptionString.isEmpty() ? 0 : QFontMetrics(captionFont).height();
+    const int textHeight = m_caption.isEmpty() ? 0 : QFontMetrics(captionFont).height();
 
     QPoint bitmapAt;
-    if (!OwnBitmap.isNull()) {
-        const int x = (width() - OwnBitmap.width()) / 2;
-        const int y = (height() - OwnBitmap.height() - textHeight) / 2;
-        ImageRect = QRect(x, y, OwnBitmap.width(), OwnBitmap.height());
-        const int shift = PressFlag ? 1 : 0;
+    if (!m_bitmap.isNull()) {
+        const int x = (width() - m_bitmap.width()) / 2;
+        const int y = (height() - m_bitmap.height() - textHeight) / 2;
+        m_imageRect = QRect(x, y, m_bitmap.width(), m_bitmap.height());
+        const int shift = m_pressed ? 1 : 0;
         bitmapAt = QPoint(x + shift, y + shift);
-        if (!m_preparedBitmap.isMadeFrom(OwnBitmap, transparentColour()))
-            m_preparedBitmap = TransparentBitmap(OwnBitmap, transparentColour());
+        if (!m_preparedBitmap.isMadeFrom(m_bitmap, transparentColour()))
+            m_preparedBitmap = TransparentBitmap(m_bitmap, transparentColour());
 
         // With nothing else to draw, the canvas would hold the bitmap's opaque part and clear
         // pixels, which leave what lies beneath as it is: the part goes onto the painter directly.
-        if (!filled && frame == Frame::None && CaptionString.isEmpty()
+        if (!filled && frame == Frame::None && m_caption.isEmpty()
             && painter.compositionMode() == QPainter::CompositionMode_SourceOver
             && painter.transform().type() <= QTransform::TxTranslate) {
-            const QRect area = QRect(bitmapAt, OwnBitmap.size()) & rect();
+            const QRect area = QRect(bitmapAt, m_bitmap.size()) & rect();
             painter.drawImage(area.topLeft(), m_preparedBitmap.opaquePart(),
                               area.translated(-bitmapAt));
             return;
@@ -201,7 +201,7 @@ void FlatButton::Paint(QPainter &painter)
     }
 
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
-    const CanvasLook look{size(), ratio, LookStyle, frame, filled, PressFlag, CheckedFlag};
+    const CanvasLook look{size(), ratio, m_look, frame, filled, m_pressed, m_checked};
     if (m_canvasComposed && look == m_canvasLook) {
         painter.drawImage(0, 0, m_canvas);
         return;
@@ -214,14 +214,14 @@ void FlatButton::Paint(QPainter &painter)
     m_canvas.fill(filled ? systemColour(this, QPalette::Button) : QColor(Qt::transparent));
     // The bitmap's opaque part over the canvas is the masked blit too; at 1 the blit works on the
     // pixels directly, otherwise the painter scales the bitmap as it scales everything else.
-    const bool blit = !OwnBitmap.isNull() && ratio == 1.0;
+    const bool blit = !m_bitmap.isNull() && ratio == 1.0;
     if (blit)
         m_preparedBitmap.draw(m_canvas, bitmapAt.x(), bitmapAt.y());
-    if (!CaptionString.isEmpty() || frame != Frame::None || (!OwnBitmap.isNull() && !blit)) {
+    if (!m_caption.isEmpty() || frame != Frame::None || (!m_bitmap.isNull() && !blit)) {
         QPainter onCanvas(&m_canvas);
-        if (!OwnBitmap.isNull() && !blit)
+        if (!m_bitmap.isNull() && !blit)
             onCanvas.drawImage(bitmapAt, m_preparedBitmap.opaquePart());
-        if (!CaptionString.isEmpty())
+        if (!m_caption.isEmpty())
             drawCaption(onCanvas, captionFont, textHeight);
         drawFrame(onCanvas, frame);
     }
@@ -234,11 +234,11 @@ void FlatButton::Paint(QPainter &painter)
 // rectangle is one line high, so a caption with a line break shows its first line only.
 void FlatButton::drawCaption(QPainter &canvas, const QFont &font, int textHeight) const
 {
-    int top =
-        OwnBitmap.isNull() ? (height() - textHeight) / 2 : ImageRect.y() + ImageRect.height() + 3;
+    int top = m_bitmap.isNull() ? (height() - textHeight) / 2
+                                : m_imageRect.y() + m_imageRect.height() + 3;
     const int bottom = top + textHeight;
     int left = 0;
-    if (PressFlag) {
+    if (m_pressed) {
         // The bottom stays: the centred text moves one pixel right and one down.
         top += 1;
         left = 2;
@@ -246,7 +246,7 @@ void FlatButton::drawCaption(QPainter &canvas, const QFont &font, int textHeight
     const QRect box(left, top, width() - left, bottom - top);
 
     static const QRegularExpression lineBreak(QStringLiteral("[\r\n]"));
-    const QStringList pieces = CaptionString.section(lineBreak, 0, 0).split(u'\t');
+    const QStringList pieces = m_caption.section(lineBreak, 0, 0).split(u'\t');
     const QFontMetrics metrics(font);
     const int tabStop = std::max(1, 8 * metrics.averageCharWidth());
     QList<int> starts;
@@ -262,11 +262,11 @@ void FlatButton::drawCaption(QPainter &canvas, const QFont &font, int textHeight
     const int lineLeft = box.left() + ((box.width() - lineWidth) >> 1);
 
     QColor textColour = systemColour(this, QPalette::WindowText);
-    if (HoverFlag && LookStyle == bsOutlook)
+    if (m_hot && m_look == FilledWhenHot)
         textColour = systemColour(this, QPalette::ButtonText);
     canvas.save();
     canvas.setClipRect(box);
-    if (CheckedFlag) {
+    if (m_checked) {
         canvas.fillRect(QRect(lineLeft, top, lineWidth, textHeight),
                         systemColour(this, QPalette::Button));
         textColour = systemColour(this, QPalette::ButtonText);
@@ -280,12 +280,12 @@ void FlatButton::drawCaption(QPainter &canvas, const QFont &font, int textHeight
 
 FlatButton::Frame FlatButton::frameNow() const
 {
-    switch (LookStyle) {
-    case bsNormal:
-        return PressFlag ? Frame::Sunken : Frame::Raised;
-    case bsMSOffice:
-    case bsOutlook:
-        return PressFlag ? Frame::Sunken : HoverFlag ? Frame::Raised : Frame::None;
+    switch (m_look) {
+    case FrameAlways:
+        return m_pressed ? Frame::Sunken : Frame::Raised;
+    case FrameWhenHot:
+    case FilledWhenHot:
+        return m_pressed ? Frame::Sunken : m_hot ? Frame::Raised : Frame::None;
     default:
         return Frame::None;
     }
@@ -311,15 +311,15 @@ void FlatButton::drawFrame(QPainter &canvas, Frame frame) const
 
 void FlatButton::mouseEntered()
 {
-    HoverFlag = true;
-    if (LookStyle == bsMSOffice || LookStyle == bsOutlook)
+    m_hot = true;
+    if (m_look == FrameWhenHot || m_look == FilledWhenHot)
         update();
 }
 
 void FlatButton::mouseLeft()
 {
-    HoverFlag = false;
-    if (LookStyle == bsMSOffice || LookStyle == bsOutlook)
+    m_hot = false;
+    if (m_look == FrameWhenHot || m_look == FilledWhenHot)
         update();
 }
 
@@ -352,8 +352,8 @@ void FlatButton::changeEvent(QEvent *event)
 void FlatButton::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
-    const bool framedLook = LookStyle >= bsNormal && LookStyle <= bsOutlook;
-    HoverFlag = framedLook || PointOnImage(at.x(), at.y());
+    const bool framedLook = m_look >= FrameAlways && m_look <= FilledWhenHot;
+    m_hot = framedLook || pointOnImage(at.x(), at.y());
     emit mouseMove(event->modifiers(), at);
 
     // While the button holds the mouse, Qt reports no leaving or entering for it. They are
@@ -382,7 +382,7 @@ void FlatButton::mousePressEvent(QMouseEvent *event)
     emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
     if (!left)
         return;
-    PressFlag = true;
+    m_pressed = true;
     update();
 }
 
@@ -396,8 +396,8 @@ void FlatButton::mouseDoubleClickEvent(QMouseEvent *event)
     m_captured = true;
     m_capturedInside = rect().contains(event->position().toPoint());
     m_clickPending = false;
-    if (PressFlag) {
-        PressFlag = false;
+    if (m_pressed) {
+        m_pressed = false;
         update();
     }
 }
@@ -421,8 +421,8 @@ void FlatButton::mouseReleaseEvent(QMouseEvent *event)
     emit mouseUp(event->button(), event->modifiers(), at);
 
     // Hot follows where the mouse is now, which after a click handler may be elsewhere.
-    HoverFlag = rect().contains(mapFromGlobal(QCursor::pos()));
-    PressFlag = false;
+    m_hot = rect().contains(mapFromGlobal(QCursor::pos()));
+    m_pressed = false;
     update();
 }
 

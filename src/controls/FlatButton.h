@@ -64,43 +64,43 @@ private:
 class FlatButton : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QImage Bitmap READ bitmap WRITE setBitmap)
-    Q_PROPERTY(bool Checked READ isChecked WRITE setChecked)
-    Q_PROPERTY(BStyle Style READ lookStyle WRITE setLookStyle)
-    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
+    Q_PROPERTY(QImage bitmap READ bitmap WRITE setBitmap)
+    Q_PROPERTY(bool checked READ isChecked WRITE setChecked)
+    Q_PROPERTY(Look look READ look WRITE setLook)
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
 
 public:
     // The looks, stored in one byte. A value outside the four never draws a frame.
-    enum BStyle : quint8 {
-        bsNone = 0,     // never a frame; hot only over the opaque part of the bitmap
-        bsNormal = 1,   // always a frame: raised, sunken while pressed
-        bsMSOffice = 2, // a frame only while hot (raised) or pressed (sunken)
-        bsOutlook = 3,  // as bsMSOffice; while hot also filled with the button face
+    enum Look : quint8 {
+        FrameNever = 0,    // never a frame; hot only over the opaque part of the bitmap
+        FrameAlways = 1,   // always a frame: raised, sunken while pressed
+        FrameWhenHot = 2,  // a frame only while hot (raised) or pressed (sunken)
+        FilledWhenHot = 3, // as FrameWhenHot; while hot also filled with the button face
     };
-    Q_ENUM(BStyle)
+    Q_ENUM(Look)
 
     explicit FlatButton(QWidget *parent = nullptr);
 
     // The picture is copied; the caller keeps its own. Setting it always repaints.
-    QImage bitmap() const { return OwnBitmap; }
+    QImage bitmap() const { return m_bitmap; }
     void setBitmap(const QImage &picture);
 
     // Checked draws the caption on an opaque button-face background in the button-text colour.
-    bool isChecked() const { return CheckedFlag; }
+    bool isChecked() const { return m_checked; }
     void setChecked(bool checked);
 
-    BStyle lookStyle() const { return LookStyle; }
-    void setLookStyle(BStyle style);
+    Look look() const { return m_look; }
+    void setLook(Look look);
 
-    QString caption() const { return CaptionString; }
+    QString caption() const { return m_caption; }
     void setCaption(const QString &text);
 
-    bool isHot() const { return HoverFlag; }
-    bool isPressed() const { return PressFlag; }
+    bool isHot() const { return m_hot; }
+    bool isPressed() const { return m_pressed; }
 
     // Draws the button as it looks now onto `painter`, whose origin is the button's top-left
     // corner. The painter must be active on a device at least as large as the button.
-    void Paint(QPainter &painter);
+    void paint(QPainter &painter);
 
 signals:
     // Left button released over the button after a press on it (not after a double click).
@@ -124,22 +124,22 @@ protected:
 private:
     void mouseEntered();
     void mouseLeft();
-    // The hit test of bsNone: over a pixel of the last painted bitmap that is not transparent.
-    bool PointOnImage(int x, int y) const;
+    // The hit test of FrameNever: over a pixel of the last painted bitmap that is not transparent.
+    bool pointOnImage(int x, int y) const;
     QRgb transparentColour() const;
-    // Paint's parts, each on the button's own canvas.
+    // The parts of paint(), each on the button's own canvas.
     enum class Frame { None, Raised, Sunken };
     Frame frameNow() const;
     void drawCaption(QPainter &canvas, const QFont &font, int textHeight) const;
     void drawFrame(QPainter &canvas, Frame frame) const;
 
-    QImage OwnBitmap;
-    bool HoverFlag = false;
-    bool PressFlag = false;
-    BStyle LookStyle = bsNormal;
-    QRect ImageRect;
-    bool CheckedFlag = false;
-    QString CaptionString;
+    QImage m_bitmap;
+    bool m_hot = false;
+    bool m_pressed = false;
+    Look m_look = FrameAlways;
+    QRect m_imageRect;
+    bool m_checked = false;
+    QString m_caption;
 
     // The mouse is held by this button: the left button went down on it and is not up yet.
     bool m_captured = false;
@@ -154,7 +154,7 @@ private:
     {
         QSize size;
         qreal devicePixelRatio = 1.0;
-        BStyle lookStyle = bsNormal;
+        Look look = FrameAlways;
         Frame frame = Frame::None;
         bool filled = false;
         bool pressed = false;
