@@ -67,6 +67,7 @@ private slots:
     void cleanup();
     void windowsForm_data();
     void windowsForm();
+    void windowsFormInAPrefixWineHasNotMade();
     void nativeForm_data();
     void nativeForm();
     void windowsReadsTheSameFile_data();
@@ -102,6 +103,7 @@ void LaunchTest::initTestCase()
         QVERIFY(QDir().mkpath(m_prefix + QStringLiteral("/") + QLatin1String(folder)));
     QVERIFY(
         QFile::link(QStringLiteral("users/Public"), m_prefix + QStringLiteral("/drive_c/link")));
+    createFile(m_prefix + QStringLiteral("/drive_c/notes.txt"), "notes");
     // A drive of its own for a folder outside the prefix, as for a second disk.
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("media/clips"))));
     if (!onWindows())
@@ -140,6 +142,7 @@ void LaunchTest::windowsForm_data()
     QTest::newRow("POSIX only, Wine puts native paths on drives: beside drive_c is not on C") << "{prefix}/drive_cx/a.avs" << "Z:{prefix}/drive_cx/a.avs";
     QTest::newRow("POSIX only, Wine puts native paths on drives: on the drive that reaches it, the longest match") << "{media}/clips/a.avs" << R"(D:\clips\a.avs)";
     QTest::newRow("POSIX only, Wine puts native paths on drives: a folder reached through a link") << "{prefix}/dosdevices/d:/clips/a.avs" << R"(D:\clips\a.avs)";
+    QTest::newRow("POSIX only, Wine puts native paths on drives: below a file, on the drive above it") << "{prefix}/drive_c/notes.txt/a.avs" << R"(C:\notes.txt\a.avs)";
     QTest::newRow("drive path stays") << R"(C:\scripts\a.avs)" << R"(C:\scripts\a.avs)";
     QTest::newRow("POSIX only, drive paths go to Wine as they are: drive path with slashes stays") << "d:/a.avs" << "d:/a.avs";
     QTest::newRow("Windows only, Windows paths take backslashes: drive path with slashes") << "d:/clips/a.avs" << R"(d:\clips\a.avs)";
@@ -159,6 +162,23 @@ void LaunchTest::windowsForm()
     if (windows.contains("{prefix}"))
         windows = zDrivePath(windows.mid(2).replace("{prefix}", m_prefix));
     QCOMPARE(windowsFormPath(path), windows);
+}
+
+// Until Wine first runs in a prefix, it has no dosdevices: Wine will make C: for drive_c and Z: for
+// the root, and the script's path takes those.
+void LaunchTest::windowsFormInAPrefixWineHasNotMade()
+{
+    if (onWindows())
+        QSKIP("Wine prefixes are a POSIX matter");
+    QTemporaryDir fresh;
+    QVERIFY(QDir().mkpath(fresh.filePath(QStringLiteral("drive_c/scripts"))));
+    qputenv("WINEPREFIX", QFile::encodeName(fresh.path()));
+    const auto back = qScopeGuard([this] { qputenv("WINEPREFIX", QFile::encodeName(m_prefix)); });
+
+    QCOMPARE(windowsFormPath(fresh.filePath(QStringLiteral("drive_c/scripts/a.avs"))),
+             QStringLiteral(R"(C:\scripts\a.avs)"));
+    QCOMPARE(windowsFormPath(QStringLiteral("/home/jo/a.avs")),
+             QStringLiteral(R"(Z:\home\jo\a.avs)"));
 }
 
 // Table rows stay one case per line.

@@ -11,7 +11,9 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <dirent.h>
 #include <iconv.h>
 #include <locale.h>
 #include <sys/stat.h>
@@ -108,42 +110,80 @@ QString resolvedBelow(const QString &path, const QStringList &names)
     return resolvedBelow(path, names, ambiguous);
 }
 
+// A directory as the file system knows it, whichever path leads to it: device and inode.
+using DirectoryIdentity = std::pair<dev_t, ino_t>;
+
+std::optional<DirectoryIdentity> directoryIdentity(const QByteArray &path)
+{
+    struct stat status = {};
+    if (::stat(path.constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return std::nullopt;
+    return DirectoryIdentity{status.st_dev, status.st_ino};
+}
+
+struct DriveRoot
+{
+    QChar letter;
+    DirectoryIdentity directory;
+};
+
+// Wine's drives in the prefix, from a: to z:: the links "a:" to "z:" in its dosdevices that lead
+// to a directory. The folder is listed once and only the drive links in it are followed: a prefix
+// holds two or three of them, beside its serial and parallel ports. A prefix that Wine has not
+// made yet gets Wine's drives when it is: C: and Z: for the root.
+std::vector<DriveRoot> driveRoots(const QString &prefix)
+{
+    const QByteArray dosDevices = QFile::encodeName(prefix + QStringLiteral("/dosdevices/"));
+    std::array<std::optional<DirectoryIdentity>, 26> byLetter;
+    if (DIR *folder = ::opendir(dosDevices.constData())) {
+        while (const dirent *entry = ::readdir(folder)) {
+            const char *name = entry->d_name;
+            if (name[0] >= 'a' && name[0] <= 'z' && name[1] == ':' && name[2] == '\0')
+                byLetter[std::size_t(name[0] - 'a')] = directoryIdentity(dosDevices + name);
+        }
+        ::closedir(folder);
+    } else if (errno == ENOENT || errno == ENOTDIR) {
+        byLetter['c' - 'a'] =
+            directoryIdentity(QFile::encodeName(prefix + QStringLiteral("/drive_c")));
+        byLetter['z' - 'a'] = directoryIdentity("/");
+    }
+    std::vector<DriveRoot> roots;
+    for (std::size_t i = 0; i < byLetter.size(); ++i) {
+        if (byLetter[i])
+            roots.push_back({QChar(char16_t(u'a' + i)), *byLetter[i]});
+    }
+    return roots;
+}
+
 // The drive through which Wine reaches `nativePath`, as Wine finds it: the longest leading part
-// of the path that is the very directory (device and inode) a drive's link in the prefix's
-// dosdevices leads to, the first such drive from a: to z:. The letter and the rest of the path
-// below that directory; nothing when no drive reaches the path.
+// of the path that is the very directory a drive's link in the prefix's dosdevices leads to, the
+// first such drive from a: to z:. The letter and the rest of the path below that directory;
+// nothing when no drive reaches the path.
 std::optional<std::pair<QChar, QString>> driveReaching(const QString &nativePath)
 {
-    // A prefix that Wine has not made yet gets Wine's drives when it is: C: and Z: for the root.
-    const QString dosDevices = winePrefix() + QStringLiteral("/dosdevices/");
-    const bool made = QFileInfo(dosDevices).isDir();
-    std::vector<std::pair<QChar, std::pair<dev_t, ino_t>>> roots;
-    for (char16_t letter = u'a'; letter <= u'z'; ++letter) {
-        QString root = dosDevices + QChar(letter) + u':';
-        if (!made)
-            root = letter == u'c'   ? winePrefix() + QStringLiteral("/drive_c")
-                   : letter == u'z' ? QStringLiteral("/")
-                                    : QString();
-        struct stat status = {};
-        if (!root.isEmpty() && ::stat(QFile::encodeName(root).constData(), &status) == 0
-            && S_ISDIR(status.st_mode))
-            roots.push_back({QChar(letter), {status.st_dev, status.st_ino}});
-    }
+    const std::vector<DriveRoot> roots = driveRoots(winePrefix());
+    // The leading parts from the root down, for as long as they are directories: nothing below a
+    // missing part or a file exists. The root's part ends after its slash, every other one before
+    // the slash that follows it.
     const QString clean = QDir::cleanPath(nativePath);
-    QString leading = clean;
-    for (;;) {
-        struct stat part = {};
-        if (::stat(QFile::encodeName(leading).constData(), &part) == 0) {
-            for (const auto &[letter, identity] : roots) {
-                if (identity == std::pair{part.st_dev, part.st_ino})
-                    return std::pair{letter, clean.mid(leading == u"/" ? 1 : leading.size() + 1)};
-            }
-        }
-        if (leading == u"/" || leading.isEmpty())
-            return std::nullopt;
-        const qsizetype slash = leading.lastIndexOf(u'/');
-        leading = slash <= 0 ? QStringLiteral("/") : leading.left(slash);
+    std::optional<std::pair<QChar, QString>> reached;
+    for (qsizetype end = 1;;) {
+        const std::optional<DirectoryIdentity> part =
+            directoryIdentity(QFile::encodeName(clean.left(end)));
+        if (!part)
+            break;
+        const auto root = std::find_if(roots.cbegin(), roots.cend(), [&](const DriveRoot &drive) {
+            return drive.directory == *part;
+        });
+        if (root != roots.cend())
+            reached = std::pair{root->letter, clean.mid(end == 1 ? 1 : end + 1)};
+        if (end >= clean.size())
+            break;
+        end = clean.indexOf(u'/', end == 1 ? 1 : end + 1);
+        if (end < 0)
+            end = clean.size();
     }
+    return reached;
 }
 
 bool isExeName(const QString &program)
