@@ -1,7 +1,7 @@
 #include "core/WindowsNames.h"
 
 #include <QRegularExpression>
-#include <QStringList>
+#include <QStringView>
 
 namespace {
 
@@ -15,7 +15,7 @@ bool isDeviceName(const QString &name)
     return device.match(name).hasMatch();
 }
 
-bool isDriveName(const QString &name)
+bool isDriveName(QStringView name)
 {
     return name.size() == 2 && name.at(1) == u':' && name.at(0).isLetter()
            && name.at(0).unicode() < 0x80;
@@ -25,14 +25,25 @@ bool isDriveName(const QString &name)
 
 bool windowsKeepsNames(const QString &windowsPath)
 {
-    static const QRegularExpression separators(QStringLiteral(R"([\\/])"));
-    const QStringList names = windowsPath.split(separators, Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const QString &name = names.at(i);
-        if ((i == 0 && isDriveName(name)) || name == u"." || name == u"..")
+    // The names between the separators (either slash), empty ones left out, each looked at where
+    // it stands in the path.
+    QStringView last;
+    bool first = true;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= windowsPath.size(); ++i) {
+        if (i < windowsPath.size() && windowsPath.at(i) != u'\\' && windowsPath.at(i) != u'/')
+            continue;
+        const QStringView name = QStringView(windowsPath).sliced(start, i - start);
+        start = i + 1;
+        if (name.isEmpty())
+            continue;
+        const bool drive = first && isDriveName(name);
+        first = false;
+        last = name;
+        if (drive || name == u"." || name == u"..")
             continue;
         if (name.endsWith(u'.') || name.endsWith(u' '))
             return false;
     }
-    return names.isEmpty() || !isDeviceName(names.constLast());
+    return last.isEmpty() || !isDeviceName(last.toString());
 }

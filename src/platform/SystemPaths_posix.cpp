@@ -410,14 +410,16 @@ AnsiText ansiTextInCodePage(const QString &text, int codePage)
     // written as another one's byte (the yen sign as the backslash in 932), or a letter the page
     // holds only as a base letter and a combining mark (in 1255 and 1258), which Wine reads as
     // two characters.
+    result.bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size();) {
+        if (const char16_t unit = text.at(i).unicode(); unit < 0x80) {
+            result.bytes += char(unit);
+            ++i;
+            continue;
+        }
         const QString character = text.mid(i, text.at(i).isHighSurrogate() ? 2 : 1);
         i += character.size();
         const QByteArray utf8 = character.toUtf8();
-        if (character.front().unicode() < 0x80) {
-            result.bytes += utf8;
-            continue;
-        }
         if (!encoder) {
             encoder.emplace(page, "UTF-8");
             decoder.emplace("UTF-8", page);
