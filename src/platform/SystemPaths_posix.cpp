@@ -146,6 +146,10 @@ std::vector<DriveRoot> driveRoots(const QString &prefix)
         byLetter['c' - 'a'] =
             directoryIdentity(QFile::encodeName(prefix + QStringLiteral("/drive_c")));
         byLetter['z' - 'a'] = directoryIdentity("/");
+    } else {
+        // A folder this user may go through but not list: each drive's link by its name.
+        for (char letter = 'a'; letter <= 'z'; ++letter)
+            byLetter[std::size_t(letter - 'a')] = directoryIdentity(dosDevices + letter + ':');
     }
     std::vector<DriveRoot> roots;
     for (std::size_t i = 0; i < byLetter.size(); ++i) {
