@@ -107,7 +107,11 @@ class CheckFailed(Exception):
 def wait_for(what, probe):
     deadline = time.monotonic() + DEADLINE_S
     while time.monotonic() < deadline:
-        found = probe()
+        try:
+            found = probe()
+        except GLib.Error:
+            # An object that went away while it was asked about: ask again.
+            found = None
         if found:
             return found
         time.sleep(0.1)
@@ -166,9 +170,13 @@ def press(node, modal=False):
 
 def top_window(app, role, name=None):
     for window in app:
-        if window is not None and window.getRoleName() == role and showing(window) \
-                and (name is None or window.name.strip() == name):
-            return window
+        try:
+            if window is not None and window.getRoleName() == role and showing(window) \
+                    and (name is None or window.name.strip() == name):
+                return window
+        except GLib.Error:
+            # A window that closed while it was asked about (its object is gone) is not the one.
+            continue
     return None
 
 
