@@ -6,7 +6,7 @@
 
 #include <array>
 
-// The eight settings, in the order the settings file keeps them.
+// The settings, in the order the settings file keeps them.
 enum class Setting {
     VirtualDubPath,
     AviSynthCheck,
@@ -18,6 +18,9 @@ enum class Setting {
     ScriptTarget,
 };
 
+// How many settings there are: one row each in settingRows().
+constexpr std::size_t SettingsCount = std::size_t(Setting::ScriptTarget) + 1;
+
 // One setting of the settings file: the bracketed header line that marks its place (nothing reads
 // it back), and the value a first start writes. The file holds the rows in this order, each as its
 // header line followed by its value line.
@@ -28,12 +31,12 @@ struct SettingRow
     QString defaultValue;
 };
 
-// The table of the settings: adding a setting means a row here and a control in the settings
-// dialog.
-const std::array<SettingRow, 8> &settingRows();
+// The table of the settings: adding a setting means a value of Setting, a row here and a control
+// in the settings dialog.
+const std::array<SettingRow, SettingsCount> &settingRows();
 
 // The number of lines of a complete settings file: a header line and a value line per setting.
-constexpr qsizetype SettingsFileLineCount = 16;
+constexpr qsizetype SettingsFileLineCount = 2 * qsizetype(SettingsCount);
 
 // The 0-based line of the settings file that holds a setting's value.
 constexpr qsizetype valueLine(Setting setting)
@@ -43,6 +46,19 @@ constexpr qsizetype valueLine(Setting setting)
 
 // Values by setting, as the settings dialog gathers them; a setting left out is empty.
 using SettingsValues = QMap<Setting, QString>;
+
+// A setting that the settings dialog shows as a choice between two tokens (a pair of radio buttons
+// or a check box): the token its "on" control (the first button, or the ticked box) stands for,
+// and the other one.
+struct TokenChoice
+{
+    Setting setting;
+    QString on;
+    QString off;
+};
+
+// The settings the dialog shows as such choices.
+const std::array<TokenChoice, 5> &tokenChoices();
 
 // The settings list: the lines of the settings file as last loaded; a setting is read and written
 // by name, at its value line. Reading past the end gives an empty text and writing past the end

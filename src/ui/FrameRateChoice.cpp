@@ -37,6 +37,8 @@ FrameRateChoice::FrameRateChoice(QRadioButton *noRate, QRadioButton *pal, QRadio
                 emit selectionChanged();
         });
     }
+    // The box follows every selection, the user's or the program's.
+    connect(this, &FrameRateChoice::selectionChanged, this, &FrameRateChoice::syncRateEdit);
     m_edit->installEventFilter(this);
 }
 

@@ -19,8 +19,8 @@ bool isFreeRateCharacter(QChar typed);
 // every character the key filter would swallow taken out.
 QString freeRateCharacters(const QString &text);
 
-// The frame-rate choice: four radio buttons (no rate, PAL, NTSC, free) and the free-rate box.
-// The main window and the settings dialog each have one.
+// The frame-rate choice: four radio buttons (no rate, PAL, NTSC, free) and the free-rate box,
+// which follows the selection. The main window and the settings dialog each have one.
 class FrameRateChoice : public QObject
 {
     Q_OBJECT

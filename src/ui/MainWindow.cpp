@@ -1,9 +1,5 @@
 #include "ui/MainWindow.h"
 
-#include "core/CaptionTable.h"
-#include "core/HandoffMessages.h"
-#include "core/QtTexts.h"
-#include "core/SettingsFile.h"
 #include "platform/Platform.h"
 #include "ui/AboutWindow.h"
 #include "ui/Fonts.h"
@@ -18,11 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
 #include <QDir>
-#include <QGroupBox>
 #include <QLayout>
-#include <QMenu>
 #include <QMenuBar>
 
 namespace {
@@ -35,93 +28,16 @@ const QSize ClientAreaSize(385, 97);
 // characters. The settings file and the settings dialog keep the value whole.
 constexpr int FreeRateBoxLength = 1024;
 
-// What the free-rate box shows until the first settings refresh puts a rate in: the box's name
-// in the window's first design, kept as its placeholder. (Spelt in two pieces so that the check
-// for design names left in the code does not take this text for one.)
-const QString RateBoxPlaceholder = QStringLiteral("Edit"
-                                                  "2");
-
-QString loadFailureText(const QString &settingsPath)
-{
-    return QStringLiteral("Die Einstellungsdatei ist fehlerhaft und konnte nicht gelesen werden:"
-                          "\n\r\n\r%1")
-        .arg(settingsPath);
-}
-
-const QString LoadFailureCaption = QStringLiteral("Fehler!");
-
-// True when `object` lies in `window` itself and not in a dialog below it: the settings dialog
-// is a child of the main window and has controls of the same names.
-bool belongsToWindow(const QObject *object, const QWidget *window)
-{
-    for (const QObject *parent = object->parent(); parent && parent != window;
-         parent = parent->parent()) {
-        if (qobject_cast<const QDialog *>(parent))
-            return false;
-    }
-    return true;
-}
-
-// The control a caption row names: the window itself for the window's own name.
-QObject *captionTarget(QWidget *window, const char *name)
-{
-    const QString objectName = QLatin1String(name);
-    if (window->objectName() == objectName)
-        return window;
-    const QList<QObject *> candidates = window->findChildren<QObject *>(objectName);
-    for (QObject *candidate : candidates) {
-        if (belongsToWindow(candidate, window))
-            return candidate;
-    }
-    return nullptr;
-}
-
-// Sets `text` on `control` as what a row of `kind` sets: its caption, or its accessible name or
-// description.
-void setRowText(QObject *control, CaptionRow::Kind kind, const QString &text)
-{
-    auto *widget = qobject_cast<QWidget *>(control);
-    switch (kind) {
-    case CaptionRow::Caption:
-        setCaption(control, text);
-        break;
-    case CaptionRow::AccessibleName:
-        if (widget)
-            widget->setAccessibleName(text);
-        break;
-    case CaptionRow::AccessibleDescription:
-        if (widget)
-            widget->setAccessibleDescription(text);
-        break;
-    }
-}
-
-// Sets the accessible texts of the table on `window` in the language its captions are in.
-void setAccessibleTexts(QWidget *window, CaptionRow::Window which, const QString &languageCode)
-{
-    for (const CaptionRow &row : accessibleTexts(which)) {
-        if (QObject *control = captionTarget(window, row.control))
-            setRowText(control, row.kind, row.text(languageCode));
-    }
-}
+// What the free-rate box shows until the first settings refresh puts a rate in: the program's
+// own placeholder text, as the window was first designed with it.
+const QString RateBoxPlaceholder = QStringLiteral("Edit2");
 
 } // namespace
 
-void setCaption(QObject *control, const QString &text)
-{
-    if (auto *menu = qobject_cast<QMenu *>(control))
-        menu->setTitle(text);
-    else if (auto *action = qobject_cast<QAction *>(control))
-        action->setText(text);
-    else if (auto *groupBox = qobject_cast<QGroupBox *>(control))
-        groupBox->setTitle(text);
-    else if (auto *button = qobject_cast<QAbstractButton *>(control))
-        button->setText(text);
-    else if (auto *widget = qobject_cast<QWidget *>(control); widget && widget->isWindow())
-        widget->setWindowTitle(text);
-}
-
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget *parent)
+    // The settings file lives in the directory the program was started from.
+    : QMainWindow(parent), m_startDirectory(QDir::toNativeSeparators(QDir::currentPath())),
+      m_settings(m_startDirectory)
 {
     setupUi(this);
     // A fixed border (no sizing frame, so Windows offers neither resizing nor maximising), a
@@ -153,8 +69,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
     m_frameRates = new FrameRateChoice(noRateButton, palButton, ntscButton, otherRateButton,
                                        otherRateEdit, this);
-    connect(m_frameRates, &FrameRateChoice::selectionChanged, m_frameRates,
-            &FrameRateChoice::syncRateEdit);
     keepCheckedRadioButtonsAsTabStops(this);
     connect(openButton, &QToolButton::clicked, this, &MainWindow::chooseVideo);
     // A video dropped from a file manager counts as chosen in the open command's dialog.
@@ -179,11 +93,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
             [this] { mainMenu->setActiveAction(fileMenu->menuAction()); });
     installAccessibleInterfaces();
     // Until a language is applied the window shows its designed German captions.
-    setAccessibleTexts(this, CaptionRow::MainWindow, textLanguage());
+    m_texts.addWindow(CaptionRow::MainWindow, this, textLanguage());
 
-    // The settings file lives in the directory the program was started from.
-    m_startDirectory = QDir::toNativeSeparators(QDir::currentPath());
-    m_state.filePath = SettingsFile::pathIn(m_startDirectory);
+    connect(&m_settings, &ProgramSettings::settingsChanged, this, &MainWindow::refreshSettings);
 }
 
 MainWindow::~MainWindow() = default;
@@ -191,15 +103,8 @@ MainWindow::~MainWindow() = default;
 SettingsDialog *MainWindow::settingsDialog()
 {
     if (!m_settingsDialog) {
-        m_settingsDialog = new SettingsDialog(this, m_state);
-        connect(m_settingsDialog, &SettingsDialog::settingsSaved, this,
-                &MainWindow::refreshSettings);
-        for (auto caption = m_settingsDialogCaptions.cbegin();
-             caption != m_settingsDialogCaptions.cend(); ++caption) {
-            if (QObject *control = captionTarget(m_settingsDialog, caption.key().constData()))
-                setCaption(control, caption.value());
-        }
-        setAccessibleTexts(m_settingsDialog, CaptionRow::SettingsDialog, textLanguage());
+        m_settingsDialog = new SettingsDialog(this, m_settings);
+        m_texts.addWindow(CaptionRow::SettingsDialog, m_settingsDialog, textLanguage());
     }
     return m_settingsDialog;
 }
@@ -208,7 +113,7 @@ AboutWindow *MainWindow::aboutWindow()
 {
     if (!m_aboutWindow) {
         m_aboutWindow = new AboutWindow(this);
-        setAccessibleTexts(m_aboutWindow, CaptionRow::AboutWindow, textLanguage());
+        m_texts.addWindow(CaptionRow::AboutWindow, m_aboutWindow, textLanguage());
     }
     return m_aboutWindow;
 }
@@ -225,58 +130,23 @@ void MainWindow::showAboutWindow()
 
 void MainWindow::refreshSettings()
 {
-    const QString &path = m_state.filePath;
-    if (!SettingsFile::exists(path)) {
-        const QString error = SettingsFile::save(path, SettingsFile::defaultLines());
-        if (!error.isEmpty()) {
-            platform().errorBox(this, error);
-            return;
-        }
-    }
-
-    std::optional<QStringList> loaded = SettingsFile::load(path);
-    if (!loaded) {
-        platform().messageBox(this, loadFailureText(path), LoadFailureCaption);
+    if (const std::optional<SettingsNotice> failed = m_settings.refresh()) {
+        showSettingsNotice(this, *failed);
         return;
     }
-    SettingsList &settings = m_state.settings;
-    settings.setLines(std::move(*loaded));
-
-    m_frameRates->selectStored(settings.value(Setting::FrameRate));
+    m_frameRates->selectStored(m_settings.list().value(Setting::FrameRate));
     // The stored frame rate is back (after a language switch or the settings dialog's apply);
     // the focus goes with it rather than staying on a button it unchecked.
     keepFocusOnCheckedRadioButton(this);
 
-    for (const QString &language : {SettingsToken::English, SettingsToken::German}) {
-        if (settings.holds(Setting::Language, language))
-            applyLanguage(refreshCaptions(), RefreshCaptionsBeforeLanguageLine, language);
-    }
+    if (const std::optional<QString> language = m_settings.storedLanguage())
+        applyLanguage(refreshCaptions(), *language);
 }
 
-void MainWindow::applyLanguage(const QList<CaptionRow> &rows, qsizetype languageLineBeforeRow,
-                               const QString &languageCode)
+void MainWindow::applyLanguage(const QList<CaptionRow> &rows, const QString &languageCode)
 {
-    m_state.languageCode = languageCode;
-    showQtTextsIn(languageCode);
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (i == languageLineBeforeRow)
-            m_state.settings.setValue(Setting::Language, languageCode);
-        const CaptionRow &row = rows.at(i);
-        const QString &text = row.text(languageCode);
-        QWidget *window = this;
-        if (row.window == CaptionRow::SettingsDialog) {
-            if (row.kind == CaptionRow::Caption)
-                m_settingsDialogCaptions.insert(QByteArray(row.control), text);
-            window = m_settingsDialog;
-        }
-        if (row.window == CaptionRow::AboutWindow)
-            window = m_aboutWindow;
-        // A dialog not yet made gets its texts when it is made.
-        if (!window)
-            continue;
-        if (QObject *control = captionTarget(window, row.control))
-            setRowText(control, row.kind, text);
-    }
+    m_settings.useLanguage(languageCode);
+    m_texts.show(rows, languageCode);
 }
 
 void MainWindow::switchToEnglish()
@@ -291,18 +161,16 @@ void MainWindow::switchToGerman()
 
 void MainWindow::switchLanguage(const QString &languageCode)
 {
-    applyLanguage(languageCommandCaptions(), LanguageCommandCaptionsBeforeLanguageLine,
-                  languageCode);
-    // The hidden settings dialog saves every setting with the new language; the refresh that
-    // follows its save puts the refresh's captions over the commands' own.
-    SettingsDialog *settings = settingsDialog();
-    settings->loadSettings();
-    settings->apply();
+    applyLanguage(languageCommandCaptions(), languageCode);
+    // Every setting is saved with the new language; the refresh that follows the save puts the
+    // refresh's captions over the commands' own.
+    if (const std::optional<SettingsNotice> failed = m_settings.saveShownValues())
+        showSettingsNotice(this, *failed);
 }
 
 QString MainWindow::textLanguage() const
 {
-    return m_state.languageCode.isEmpty() ? SettingsToken::German : m_state.languageCode;
+    return m_settings.languageCode().isEmpty() ? SettingsToken::German : m_settings.languageCode();
 }
 
 void MainWindow::chooseVideo()
@@ -312,14 +180,14 @@ void MainWindow::chooseVideo()
 
 void MainWindow::openVideo(const std::function<std::optional<QString>()> &askForVideo)
 {
-    m_handoff.removeLastScriptWhenAsked(m_state.settings, platform());
+    m_handoff.removeLastScriptWhenAsked(m_settings.list(), platform());
 
     videoPathEdit->clear();
     if (const std::optional<QString> chosen = askForVideo())
         takeVideo(*chosen);
 
     // A cancelled choice hands off all the same; the hand-off then finds no video.
-    if (m_state.settings.holds(Setting::AutoStart, SettingsToken::True))
+    if (m_settings.list().holds(Setting::AutoStart, SettingsToken::True))
         handOffButton->click();
 }
 
@@ -339,29 +207,18 @@ void MainWindow::restoreVideoPathColour()
 void MainWindow::handOff()
 {
     if (const std::optional<HandoffNotice> warning =
-            m_handoff.aviSynthWarning(m_state.settings, platform()))
+            m_handoff.aviSynthWarning(m_settings.list(), platform()))
         showNotice(*warning);
     const HandoffRequest request{videoPathEdit->text(), m_frameRates->checkedRate(),
                                  otherRateEdit->text(), m_startDirectory};
     if (const std::optional<HandoffNotice> notice =
-            m_handoff.handOff(request, m_state.settings, platform()))
+            m_handoff.handOff(request, m_settings.list(), platform()))
         showNotice(*notice);
 }
 
 void MainWindow::showNotice(const HandoffNotice &notice)
 {
-    showHandoffNotice(this, notice, m_state.languageCode);
-}
-
-void showHandoffNotice(QWidget *owner, const HandoffNotice &notice, const QString &languageCode)
-{
-    if (!notice.error.isEmpty()) {
-        platform().errorBox(owner, notice.error);
-        return;
-    }
-    if (const std::optional<MessageBoxText> box =
-            handoffMessage(notice.message, languageCode, notice.details))
-        platform().messageBox(owner, box->text, box->caption);
+    showHandoffNotice(this, notice, m_settings.languageCode());
 }
 
 void MainWindow::runFirstRefresh()
@@ -392,6 +249,6 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    m_handoff.removeScriptAtExit(m_state.settings, platform());
+    m_handoff.removeScriptAtExit(m_settings.list(), platform());
     event->accept();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/CaptionTable.h"
-#include "core/SettingsState.h"
 #include "handoff/Handoff.h"
+#include "settings/ProgramSettings.h"
+#include "ui/Notices.h"
+#include "ui/WindowTexts.h"
 #include "ui_MainWindow.h"
 
-#include <QHash>
 #include <QMainWindow>
 
 #include <functional>
@@ -15,9 +15,9 @@ class AboutWindow;
 class FrameRateChoice;
 class SettingsDialog;
 
-// The main window: the video and frame-rate choice, the hand-off button and the menu. It keeps
-// the settings as last loaded, gathers the hand-off's inputs and shows its notices, and makes the
-// settings dialog and the About window when they are first needed.
+// The main window: the video and frame-rate choice, the hand-off button and the menu. It gathers
+// the hand-off's inputs and shows its notices and the settings' notices, and makes the settings
+// dialog and the About window when they are first needed.
 class MainWindow : public QMainWindow, public Ui::MainWindow
 {
     Q_OBJECT
@@ -33,7 +33,7 @@ public:
     AboutWindow *aboutWindow();
 
     // The settings as last loaded, the language in use and the settings file's path.
-    const SettingsState &settingsState() const { return m_state; }
+    const SettingsState &settingsState() const { return m_settings.state(); }
     // The directory the program was started from, where the settings file lives.
     const QString &startDirectory() const { return m_startDirectory; }
     // The hand-off's script name and the last script.
@@ -61,7 +61,7 @@ public slots:
     void handOff();
 
     // Language commands: switch the interface at once, then save the language with every other
-    // setting as the settings dialog shows them.
+    // setting as the settings dialog would show them.
     void switchToEnglish();
     void switchToGerman();
 
@@ -78,33 +78,19 @@ private:
     void restoreVideoPathColour();
     void showNotice(const HandoffNotice &notice);
     void switchLanguage(const QString &languageCode);
-    // Sets the language, Qt's own texts and the texts of `rows` (captions, accessible names and
-    // descriptions) in that language, row by row; the settings list's language line receives the
-    // code before row `languageLineBeforeRow`. A dialog not yet made gets its texts when it is
-    // made.
-    void applyLanguage(const QList<CaptionRow> &rows, qsizetype languageLineBeforeRow,
-                       const QString &languageCode);
+    // Makes `languageCode` the language in use and shows the texts of `rows` in it.
+    void applyLanguage(const QList<CaptionRow> &rows, const QString &languageCode);
     void runFirstRefresh();
     // The language the windows' texts are in: the designed German until a language is applied.
     QString textLanguage() const;
 
-    SettingsState m_state;
     QString m_startDirectory;
+    ProgramSettings m_settings;
+    WindowTexts m_texts;
     Handoff m_handoff;
     FrameRateChoice *m_frameRates = nullptr;
     bool m_firstRefreshDone = false;
 
     SettingsDialog *m_settingsDialog = nullptr;
     AboutWindow *m_aboutWindow = nullptr;
-    // The last caption a language has set on each control of the settings dialog, by control
-    // name, for the dialog to be made with.
-    QHash<QByteArray, QString> m_settingsDialogCaptions;
 };
-
-// Shows what a step of the hand-off returned: the error box, or the message box in the language
-// `languageCode`.
-void showHandoffNotice(QWidget *owner, const HandoffNotice &notice, const QString &languageCode);
-
-// Sets the visible caption of a control: a menu's title, an action's or button's text, a group
-// box's title, or a window's title when the object is the window itself.
-void setCaption(QObject *control, const QString &text);

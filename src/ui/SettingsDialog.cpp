@@ -1,8 +1,7 @@
 #include "ui/SettingsDialog.h"
 
-#include "core/SettingsFile.h"
-#include "core/SettingsState.h"
 #include "platform/Platform.h"
+#include "settings/ProgramSettings.h"
 #include "ui/Fonts.h"
 #include "ui/FrameRateChoice.h"
 #include "ui/KeyboardAccess.h"
@@ -14,21 +13,20 @@
 #include <QLineEdit>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <limits>
 
-namespace {
-
-const QString &tokenFor(bool checked, const QString &whenChecked, const QString &otherwise)
-{
-    return checked ? whenChecked : otherwise;
-}
-
-} // namespace
-
-SettingsDialog::SettingsDialog(QWidget *mainWindow, const SettingsState &state)
-    : QDialog(mainWindow), m_state(state)
+SettingsDialog::SettingsDialog(QWidget *mainWindow, ProgramSettings &settings)
+    : QDialog(mainWindow), m_settings(settings)
 {
     setupUi(this);
+    m_choiceControls = {{
+        {Setting::AviSynthCheck, aviSynthYesButton, aviSynthNoButton},
+        {Setting::AutoStart, autoStartCheck, nullptr},
+        {Setting::ScriptForward, onlyCreateScriptCheck, nullptr},
+        {Setting::ScriptDelete, keepScriptCheck, nullptr},
+        {Setting::ScriptTarget, sameAsVideoButton, driveCButton},
+    }};
     // A tool window of fixed size with a caption bar and no close box: the two push buttons
     // close it.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -48,8 +46,6 @@ SettingsDialog::SettingsDialog(QWidget *mainWindow, const SettingsState &state)
 
     m_frameRates = new FrameRateChoice(noRateButton, palButton, ntscButton, otherRateButton,
                                        otherRateEdit, this);
-    connect(m_frameRates, &FrameRateChoice::selectionChanged, m_frameRates,
-            &FrameRateChoice::syncRateEdit);
     keepCheckedRadioButtonsAsTabStops(this);
     connect(applyButton, &QPushButton::clicked, this, &SettingsDialog::apply);
     connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
@@ -87,77 +83,47 @@ void SettingsDialog::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+const SettingsDialog::ChoiceControls &SettingsDialog::controlsFor(Setting setting) const
+{
+    return *std::find_if(
+        m_choiceControls.cbegin(), m_choiceControls.cend(),
+        [setting](const ChoiceControls &controls) { return controls.setting == setting; });
+}
+
 void SettingsDialog::loadSettings()
 {
-    using namespace SettingsToken;
-    const SettingsList &settings = m_state.settings;
-    const auto holds = [&settings](Setting setting, const QString &token) {
-        return settings.holds(setting, token);
-    };
-
-    virtualDubPathEdit->setText(settings.value(Setting::VirtualDubPath));
-    otherRateEdit->setText(settings.value(Setting::FrameRate));
-
-    // A value that is neither token leaves its controls as they are.
-    if (holds(Setting::AviSynthCheck, True))
-        aviSynthYesButton->setChecked(true);
-    if (holds(Setting::AviSynthCheck, False))
-        aviSynthNoButton->setChecked(true);
-
-    if (holds(Setting::AutoStart, False))
-        autoStartCheck->setChecked(false);
-    if (holds(Setting::AutoStart, True))
-        autoStartCheck->setChecked(true);
-
-    m_frameRates->selectStored(settings.value(Setting::FrameRate));
-
-    // The two check boxes below are worded in reverse: ticked means "false".
-    if (holds(Setting::ScriptForward, False))
-        onlyCreateScriptCheck->setChecked(true);
-    if (holds(Setting::ScriptForward, True))
-        onlyCreateScriptCheck->setChecked(false);
-
-    if (holds(Setting::ScriptDelete, False))
-        keepScriptCheck->setChecked(true);
-    if (holds(Setting::ScriptDelete, True))
-        keepScriptCheck->setChecked(false);
-
-    if (holds(Setting::ScriptTarget, SameAsVideo))
-        sameAsVideoButton->setChecked(true);
-    if (holds(Setting::ScriptTarget, DriveC))
-        driveCButton->setChecked(true);
+    const SettingsValues shown = m_settings.shownValues();
+    virtualDubPathEdit->setText(shown.value(Setting::VirtualDubPath));
+    otherRateEdit->setText(shown.value(Setting::FrameRate));
+    m_frameRates->selectStored(shown.value(Setting::FrameRate));
+    for (const TokenChoice &choice : tokenChoices()) {
+        const ChoiceControls &controls = controlsFor(choice.setting);
+        const bool on = shown.value(choice.setting) == choice.on;
+        controls.on->setChecked(on);
+        if (controls.off)
+            controls.off->setChecked(!on);
+    }
 }
 
 SettingsValues SettingsDialog::settingsValues() const
 {
-    using namespace SettingsToken;
-    QString target;
-    if (driveCButton->isChecked())
-        target = DriveC;
-    if (sameAsVideoButton->isChecked())
-        target = SameAsVideo;
-    return {
+    SettingsValues values = {
         {Setting::VirtualDubPath, virtualDubPathEdit->text()},
-        {Setting::AviSynthCheck, tokenFor(aviSynthYesButton->isChecked(), True, False)},
-        {Setting::AutoStart, tokenFor(autoStartCheck->isChecked(), True, False)},
         {Setting::FrameRate, otherRateEdit->text()},
-        {Setting::ScriptForward, tokenFor(onlyCreateScriptCheck->isChecked(), False, True)},
-        {Setting::ScriptDelete, tokenFor(keepScriptCheck->isChecked(), False, True)},
-        {Setting::Language, m_state.languageCode},
-        {Setting::ScriptTarget, target},
     };
+    for (const TokenChoice &choice : tokenChoices())
+        values.insert(choice.setting,
+                      controlsFor(choice.setting).on->isChecked() ? choice.on : choice.off);
+    return values;
 }
 
 void SettingsDialog::apply()
 {
-    const QString error =
-        SettingsFile::save(m_state.filePath, SettingsFile::completeLines(settingsValues()));
-    if (!error.isEmpty()) {
+    if (const std::optional<SettingsNotice> failed = m_settings.save(settingsValues())) {
         // The dialog stays open with the user's edits; the settings list is untouched.
-        platform().errorBox(isVisible() ? this : parentWidget(), error);
+        platform().errorBox(isVisible() ? this : parentWidget(), failed->error);
         return;
     }
-    emit settingsSaved();
     accept();
 }
 

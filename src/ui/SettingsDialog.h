@@ -5,44 +5,52 @@
 
 #include <QDialog>
 
-class FrameRateChoice;
-struct SettingsState;
+#include <array>
 
-// The settings dialog: shows seven of the eight settings, writes the whole settings file on
-// apply and tells the main window, which keeps the settings, that they were saved.
+class FrameRateChoice;
+class ProgramSettings;
+
+// The settings dialog: shows seven of the eight settings and hands the edited values to the
+// program's settings on apply.
 class SettingsDialog : public QDialog, public Ui::SettingsDialog
 {
     Q_OBJECT
 
 public:
-    // The dialog is a child of `mainWindow`, and centred on it; `state` holds the settings as
-    // last loaded, the language in use and the settings file's path.
-    SettingsDialog(QWidget *mainWindow, const SettingsState &state);
+    // The dialog is a child of `mainWindow`, and centred on it; it shows and saves `settings`.
+    SettingsDialog(QWidget *mainWindow, ProgramSettings &settings);
 
     // The filter of the browse dialog for the VirtualDub program.
     static inline const QString VirtualDubFilter =
         QStringLiteral("VirtualDub|virtualdub.exe|Andere|*.exe");
 
-    // The eight settings as the controls and the language in use hold them.
+    // The seven settings as the controls hold them.
     SettingsValues settingsValues() const;
 
 public slots:
     // Loads the controls from the settings as last loaded. Runs each time the dialog opens.
     void loadSettings();
-    // Writes the settings file from the controls, says so, closes.
+    // Saves the settings from the controls and closes; on failure says why and stays open.
     void apply();
     // Lets the user browse for the VirtualDub program.
     void browseForVirtualDub();
-
-signals:
-    // The settings file was written: the settings are to be loaded again.
-    void settingsSaved();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    const SettingsState &m_state;
+    // The controls of a setting shown as a choice of two tokens: the one that stands for its
+    // "on" token, and the other radio button of the pair (none for a check box).
+    struct ChoiceControls
+    {
+        Setting setting;
+        QAbstractButton *on;
+        QAbstractButton *off;
+    };
+    const ChoiceControls &controlsFor(Setting setting) const;
+
+    ProgramSettings &m_settings;
     FrameRateChoice *m_frameRates = nullptr;
+    std::array<ChoiceControls, 5> m_choiceControls;
 };

@@ -1,0 +1,101 @@
+#include "ui/WindowTexts.h"
+
+#include "core/QtTexts.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QGroupBox>
+#include <QMenu>
+
+namespace {
+
+// True when `object` lies in `window` itself and not in a dialog below it: the settings dialog
+// is a child of the main window and has controls of the same names.
+bool belongsToWindow(const QObject *object, const QWidget *window)
+{
+    for (const QObject *parent = object->parent(); parent && parent != window;
+         parent = parent->parent()) {
+        if (qobject_cast<const QDialog *>(parent))
+            return false;
+    }
+    return true;
+}
+
+// The control a row names: the window itself for the window's own name.
+QObject *rowTarget(QWidget *window, const char *name)
+{
+    const QString objectName = QLatin1String(name);
+    if (window->objectName() == objectName)
+        return window;
+    const QList<QObject *> candidates = window->findChildren<QObject *>(objectName);
+    for (QObject *candidate : candidates) {
+        if (belongsToWindow(candidate, window))
+            return candidate;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void setCaption(QObject *control, const QString &text)
+{
+    if (auto *menu = qobject_cast<QMenu *>(control))
+        menu->setTitle(text);
+    else if (auto *action = qobject_cast<QAction *>(control))
+        action->setText(text);
+    else if (auto *groupBox = qobject_cast<QGroupBox *>(control))
+        groupBox->setTitle(text);
+    else if (auto *button = qobject_cast<QAbstractButton *>(control))
+        button->setText(text);
+    else if (auto *widget = qobject_cast<QWidget *>(control); widget && widget->isWindow())
+        widget->setWindowTitle(text);
+}
+
+void WindowTexts::addWindow(CaptionRow::Window which, QWidget *window, const QString &languageCode)
+{
+    m_windows.at(which) = window;
+    for (auto caption = m_captions.cbegin(); caption != m_captions.cend(); ++caption) {
+        if (caption.key().first != which)
+            continue;
+        if (QObject *control = rowTarget(window, caption.key().second.constData()))
+            setCaption(control, caption.value());
+    }
+    for (const CaptionRow &row : accessibleTexts(which))
+        setRowText(row, row.text(languageCode));
+}
+
+void WindowTexts::show(const QList<CaptionRow> &rows, const QString &languageCode)
+{
+    showQtTextsIn(languageCode);
+    for (const CaptionRow &row : rows) {
+        const QString &text = row.text(languageCode);
+        if (row.kind == CaptionRow::Caption)
+            m_captions.insert({row.window, QByteArray(row.control)}, text);
+        setRowText(row, text);
+    }
+}
+
+void WindowTexts::setRowText(const CaptionRow &row, const QString &text) const
+{
+    QWidget *window = m_windows.at(row.window);
+    // A window not yet made gets its texts when it is added.
+    if (!window)
+        return;
+    QObject *control = rowTarget(window, row.control);
+    auto *widget = qobject_cast<QWidget *>(control);
+    switch (row.kind) {
+    case CaptionRow::Caption:
+        if (control)
+            setCaption(control, text);
+        break;
+    case CaptionRow::AccessibleName:
+        if (widget)
+            widget->setAccessibleName(text);
+        break;
+    case CaptionRow::AccessibleDescription:
+        if (widget)
+            widget->setAccessibleDescription(text);
+        break;
+    }
+}
