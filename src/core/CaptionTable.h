@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-// The texts that a language sets on the three windows, row by row in the order they are applied:
+// The texts that a language sets on the three windows, row by row:
 // the captions of the main window and the settings dialog, then what a screen reader reads for
 // the controls of all three windows (a name where the caption says too little or nothing, a
 // description where the control's purpose or its key helps). A row names its control by object
@@ -26,10 +26,6 @@ struct CaptionRow
 // The table that the settings refresh applies.
 const QList<CaptionRow> &refreshCaptions();
 
-// The settings refresh puts the language code back into the settings list after this many rows
-// (after the menu, before the settings dialog).
-constexpr qsizetype RefreshCaptionsBeforeLanguageLine = 6;
-
 // The table that the language commands apply themselves before they save the new language: the
 // refresh's captions in the commands' own order, except the exit item and the settings dialog's
 // title and path box in English, and its title in German; then the refresh's accessible texts as
@@ -38,7 +34,3 @@ const QList<CaptionRow> &languageCommandCaptions();
 
 // The accessible texts of the refresh's table for one window.
 QList<CaptionRow> accessibleTexts(CaptionRow::Window window);
-
-// The language commands put the new code into the settings list after this many rows (after the
-// menu, before the settings dialog).
-constexpr qsizetype LanguageCommandCaptionsBeforeLanguageLine = 6;
