@@ -226,6 +226,15 @@ void MainWindow::showAboutWindow()
 void MainWindow::refreshSettings()
 {
     const QString &path = m_state.filePath;
+    // Another user's settings file (or link) is refused as a faulty one is, before anything is
+    // read or created.
+    if (const QString owner = SettingsFile::foreignOwner(path); !owner.isEmpty()) {
+        platform().messageBox(this,
+                              loadFailureText(path) + QStringLiteral("\n\r\n\r")
+                                  + SettingsFile::foreignOwnerText(owner),
+                              LoadFailureCaption);
+        return;
+    }
     if (!SettingsFile::exists(path)) {
         const QString error = SettingsFile::save(path, SettingsFile::defaultLines());
         if (!error.isEmpty()) {
@@ -312,7 +321,7 @@ void MainWindow::chooseVideo()
 
 void MainWindow::openVideo(const std::function<std::optional<QString>()> &askForVideo)
 {
-    m_handoff.removeLastScriptWhenAsked(m_state.settings, platform());
+    m_handoff.removeLastScriptWhenAsked(m_state.settings);
 
     videoPathEdit->clear();
     if (const std::optional<QString> chosen = askForVideo())
@@ -392,6 +401,6 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    m_handoff.removeScriptAtExit(m_state.settings, platform());
+    m_handoff.removeScriptAtExit(m_state.settings);
     event->accept();
 }
