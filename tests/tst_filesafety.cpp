@@ -357,31 +357,31 @@ void FileSafetyTest::saveKeepsWhatTheFileWas()
     QCOMPARE(entriesOf(dir.path()).size(), kind == "hard link" ? 2 : 1);
 }
 
+// The file is one whole save of save_in_loop: 32 MiB of one letter.
+static bool isOneWholeSave(const QByteArray &bytes)
+{
+    return bytes.size() == 32 << 20 && bytes.count(bytes.front()) == bytes.size();
+}
+
 void FileSafetyTest::killedSaveLeavesNoFileBehind()
 {
-    // A process saving in a loop is killed at once, ten times over; each save writes a megabyte,
-    // so most kills land in the middle of one. The file is always one whole save, and nothing
-    // else is ever left in its directory.
+    // A process saves 32 MiB in a loop; each time it reports a save, the file is checked while
+    // the next save is under way, and then the process is killed, five times over. The file is
+    // always one whole save, and nothing else is ever left in its directory.
     QTemporaryDir dir;
     const QString path = dir.filePath("holiday.avs");
-    writeFile(path, QByteArray(1 << 20, '-'));
-    for (int round = 0; round < 10; ++round) {
+    writeFile(path, "-");
+    for (int round = 0; round < 5; ++round) {
         QProcess saving;
         saving.start(SAVE_IN_LOOP_PROGRAM, {path});
         QVERIFY(saving.waitForStarted());
-        // The kill comes while the save after the first few is under way.
-        qsizetype saved = 0;
-        while (saved < 1 + round % 3) {
-            QVERIFY2(saving.waitForReadyRead(), saving.readAllStandardError().constData());
-            saved += saving.readAllStandardOutput().count("saved");
-        }
+        QVERIFY2(saving.waitForReadyRead(), saving.readAllStandardError().constData());
+        QVERIFY(isOneWholeSave(bytesOf(path)));
         ::kill(pid_t(saving.processId()), SIGKILL);
         QVERIFY(saving.waitForFinished());
 
         QCOMPARE(entriesOf(dir.path()), QStringList{"holiday.avs"});
-        const QByteArray bytes = bytesOf(path);
-        QCOMPARE(bytes.size(), 1 << 20);
-        QCOMPARE(bytes.count(bytes.front()), bytes.size());
+        QVERIFY(isOneWholeSave(bytesOf(path)));
     }
 }
 

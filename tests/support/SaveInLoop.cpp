@@ -1,6 +1,7 @@
-// Saves the file at the path given over and over, each time a megabyte of one letter after the
-// other, exactly as the program saves its files, and prints a line after each save. Lets a test
-// kill a process in the middle of a save.
+// Saves the file at the path given over and over, each time 32 MiB of one letter after the other,
+// exactly as the program saves its files, and prints a line after each save. Lets a test kill a
+// process in the middle of a save: a save this large is still under way when the test, woken by
+// the line, kills the process.
 #include "core/Files.h"
 
 #include <QByteArray>
@@ -15,7 +16,7 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     const QString path = QFile::decodeName(argv[1]);
     for (int round = 0;; ++round) {
-        const QByteArray bytes(1 << 20, char('a' + round % 26));
+        const QByteArray bytes(32 << 20, char('a' + round % 26));
         if (!saveWholeFile(path, bytes, path, [](const QByteArray &) { return true; }).isEmpty())
             return EXIT_FAILURE;
         std::puts("saved");
