@@ -67,12 +67,21 @@ QStringList scriptNote(const QString &languageCode, const QString &scriptPath)
     return {"Note!", ""};
 }
 
-// Puts `kind` at `path` for real: "file:<text>", "dir", "fifo", "device" (a null device made
-// here), "link:<target>" (relative to the link's directory), or "none".
+// Puts `kind` at `path` for real: "file:<text>", "foreign:<text>" (a file of another user),
+// "protected:<text>" (a file without write permission), "dir", "fifo", "device" (a null device
+// made here), "link:<target>" (relative to the link's directory), or "none".
 void makePlace(const QString &kind, const QString &path)
 {
     if (kind.startsWith(QLatin1String("file:"))) {
         createFile(path, kind.mid(5).toUtf8());
+    } else if (kind.startsWith(QLatin1String("foreign:"))) {
+        createFile(path, kind.mid(8).toUtf8());
+        if (!giveToAnotherUser(path))
+            QSKIP("giving a file to another user takes root");
+    } else if (kind.startsWith(QLatin1String("protected:"))) {
+        createFile(path, kind.mid(10).toUtf8());
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup
+                                                | QFileDevice::ReadOther));
     } else if (kind == QLatin1String("dir")) {
         QVERIFY(QDir().mkpath(path));
     } else if (kind == QLatin1String("fifo")) {
@@ -132,6 +141,7 @@ private slots:
     void onlyItsOwnScriptIsReplaced();
     void removesOnlyTheScriptAsItWrote_data();
     void removesOnlyTheScriptAsItWrote();
+    void removalActsOnTheFolderItWroteTo();
     void failedWriteLeavesNothingToRemove();
     void drivePathsAsWineReadsThem_data();
     void drivePathsAsWineReadsThem();
@@ -695,6 +705,9 @@ void HandoffTest::onlyItsOwnScriptIsReplaced_data()
     QTest::newRow("ours with a parameter added") << "file:DirectShowSource(\"Z:\\old\\holiday.avi\", fps=25, audio=false)\r\n" << "eng" << own;
     QTest::newRow("ours with a filter added") << "file:DirectShowSource(\"Z:\\old\\holiday.avi\", fps=25).Trim(1500, 48000)\r\n" << "eng" << own;
     QTest::newRow("ours with a comment added") << "file:DirectShowSource(\"x.avi\", fps=25) # keep\r\n" << "eng" << own;
+    QTest::newRow("POSIX only, files have owners: a script of ours of another user") << "foreign:DirectShowSource(\"Z:\\old\\holiday.avi\", fps=30)\r\n" << "eng" << own;
+    QTest::newRow("a write-protected script of ours") << "protected:DirectShowSource(\"Z:\\old\\holiday.avi\", fps=30)\r\n" << "eng" << QStringLiteral("The AVS-Script is write-protected:\n\r\n\r{script}\n\r\n\rIt is not overwritten. The script is not created!");
+    QTest::newRow("a write-protected script of ours, German") << "protected:DirectShowSource(\"Z:\\old\\holiday.avi\", fps=30)\r\n" << "deu" << QStringLiteral("Das AVS-Script ist schreibgeschützt:\n\r\n\r{script}\n\r\n\rEs wird nicht überschrieben. Das Script wird nicht erzeugt!");
 }
 // clang-format on
 
@@ -791,6 +804,27 @@ void HandoffTest::removesOnlyTheScriptAsItWrote()
 
     QCOMPARE(placeState(script), removed ? QStringLiteral("nothing") : before);
     QCOMPARE(fileBytes(copy).isEmpty(), false);
+}
+
+void HandoffTest::removalActsOnTheFolderItWroteTo()
+{
+    if (onWindows())
+        QSKIP("a folder cannot be swapped for a link there without extra rights");
+    HandoffRun run;
+    run.handOff(run.video);
+    const QString script = run.handoff.scriptPath();
+    QCOMPARE(script, run.path("clips/holiday.avs"));
+    const QByteArray written = fileBytes(script);
+    // The folder is swapped for a link to another that holds the user's file of the same name
+    // and bytes: the removal still acts on the folder it wrote to.
+    QVERIFY(QDir(run.dirPath()).rename("clips", "moved"));
+    createFile(run.path("victim/holiday.avs"), written);
+    QVERIFY(QFile::link(run.path("victim"), run.path("clips")));
+
+    run.close();
+
+    QVERIFY(!QFileInfo::exists(run.path("moved/holiday.avs")));
+    QCOMPARE(fileBytes(run.path("victim/holiday.avs")), written);
 }
 
 void HandoffTest::failedWriteLeavesNothingToRemove()

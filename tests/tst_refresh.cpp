@@ -1,6 +1,7 @@
 // The settings refresh: default file, load, frame rate, language captions, and what happens when
 // the file cannot be written or read.
 #include "AppUnderTest.h"
+#include "SpecialFiles.h"
 #include "ThisSystem.h"
 #include "UnreadableFile.h"
 #include "ui/FrameRateChoice.h"
@@ -156,6 +157,8 @@ private slots:
     void nextRefreshTriesAgainAfterAWriteFailure();
     void unreadableFileShowsTheGermanBoxAndKeepsTheList_data();
     void unreadableFileShowsTheGermanBoxAndKeepsTheList();
+    void anotherUsersFileShowsTheBoxNamingItsOwner_data();
+    void anotherUsersFileShowsTheBoxNamingItsOwner();
     void deletedStartDirectoryWritesNothing();
     void runsOnFirstActivationOnly();
 };
@@ -465,6 +468,68 @@ void RefreshTest::unreadableFileShowsTheGermanBoxAndKeepsTheList()
     QCOMPARE(after.size(), before.size());
     if (kind == QLatin1String("oversized"))
         QCOMPARE(app.settingsBytes(), bytesBefore);
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void RefreshTest::anotherUsersFileShowsTheBoxNamingItsOwner_data()
+{
+    QTest::addColumn<QString>("place"); // what is at Skriptlotse.ini; real.ini is a settings file
+    QTest::newRow("POSIX only, files have owners: another user's file") << QStringLiteral("file");
+    QTest::newRow("POSIX only, files have owners: another user's link to the user's file") << QStringLiteral("link of another");
+    QTest::newRow("POSIX only, files have owners: the user's link to another user's file") << QStringLiteral("link to another's");
+    QTest::newRow("POSIX only, files have owners: another user's link to nothing") << QStringLiteral("dangling link of another");
+}
+// clang-format on
+
+void RefreshTest::anotherUsersFileShowsTheBoxNamingItsOwner()
+{
+    QFETCH(QString, place);
+    SKIP_ROW_ON_OTHER_SYSTEMS();
+    AppUnderTest app;
+    // A planted file that would have VirtualDub started from a script, in English.
+    const QByteArray planted =
+        settingsBytes(defaultLinesWith(Setting::VirtualDubPath, "/tmp/planted.sh"));
+    const QString real = app.path(QStringLiteral("real.ini"));
+    if (place == "file") {
+        app.writeSettings(planted);
+    } else {
+        QFile file(real);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(planted), planted.size());
+        file.close();
+        QVERIFY(QFile::link(place.startsWith("dangling") ? app.path("gone.ini") : real,
+                            app.settingsPath()));
+    }
+    if (!giveToAnotherUser(place == "link to another's" ? real : app.settingsPath()))
+        QSKIP("giving a file to another user takes root");
+    const Snapshot before(app);
+
+    app.mainWindow->refreshSettings();
+
+    const QString path = app.mainWindow->settingsState().filePath;
+    QCOMPARE(app.desktop.messages.size(), 1);
+    QCOMPARE(app.desktop.messages.constFirst().caption, QStringLiteral("Fehler!"));
+    QCOMPARE(app.desktop.messages.constFirst().text,
+             "Die Einstellungsdatei ist fehlerhaft und konnte nicht gelesen werden:\n\r\n\r" + path
+                 + "\n\r\n\rSie gehört dem Benutzer \"4242\", nicht Ihnen; Scriptlotse liest "
+                   "sie nicht und schreibt sie nicht.\n\r\n\rIt belongs to the user \"4242\", "
+                   "not to you; Scriptlotse neither reads nor writes it.");
+    QVERIFY(app.desktop.errors.isEmpty());
+    QVERIFY(Snapshot(app) == before);
+    QCOMPARE(app.mainWindow->settingsState().settings.lines(), QStringList());
+
+    // No later save writes it: the language command says so in the error box.
+    app.mainWindow->englishAction->trigger();
+    QCOMPARE(app.desktop.errors,
+             QStringList{"Cannot create file \"" + path
+                         + "\". It belongs to the user \"4242\", and Scriptlotse writes only "
+                           "files of the user running it, so it is left as it is."});
+    QCOMPARE(QFileInfo(app.settingsPath()).isSymLink(), place != "file");
+    QFile untouched(place == "file" ? app.settingsPath() : real);
+    QVERIFY(untouched.open(QIODevice::ReadOnly));
+    QCOMPARE(untouched.readAll(), planted);
+    QVERIFY(!QFileInfo::exists(app.path("gone.ini")));
 }
 
 void RefreshTest::deletedStartDirectoryWritesNothing()

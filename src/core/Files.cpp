@@ -8,7 +8,26 @@ bool isExistingFile(const QString &path)
     return info.exists() && !info.isDir();
 }
 
+QString saveWholeFile(const QString &path, const QByteArray &bytes, const QString &shownPath,
+                      const InPlaceRule &mayWriteInPlace)
+{
+    return FilePlace(path).save(bytes, shownPath, mayWriteInPlace);
+}
+
+QString writeInPlace(const QString &path, const QByteArray &bytes, const QString &shownPath,
+                     const InPlaceRule &mayWriteInPlace)
+{
+    return FilePlace(path).writeInPlace(bytes, shownPath, mayWriteInPlace);
+}
+
 QString failedSaveText(const QString &shownPath, const QString &reason)
 {
     return QStringLiteral("Cannot create file \"%1\". %2").arg(shownPath, reason);
+}
+
+QString foreignOwnerReason(const QString &owner)
+{
+    return QStringLiteral("It belongs to the user \"%1\", and Scriptlotse writes only files of "
+                          "the user running it, so it is left as it is.")
+        .arg(owner);
 }

@@ -3,15 +3,16 @@
 #include "core/FileDescriptor_posix.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
-#include <optional>
+#include <vector>
 
 namespace {
 
@@ -59,27 +60,30 @@ std::optional<QByteArray> readAll(int fd, qint64 limit)
     }
 }
 
-// A new file beside `path`, created for writing under a name no one else has; nothing, with
-// errno set, when the directory takes no new file.
-std::optional<QByteArray> createSibling(const QByteArray &path, int &fd)
+// Files of the user running the program and root's are trusted, as git trusts repositories.
+bool isForeign(uid_t owner)
 {
-    const qsizetype slash = path.lastIndexOf('/');
-    const QByteArray directory = slash < 0 ? QByteArray() : path.left(slash + 1);
-    const QByteArray name = path.mid(slash + 1);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray candidate =
-            directory + '.' + name.left(64) + '.'
-            + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".new";
-        // 0666 less the umask, as any new file gets.
-        fd = ::open(candidate.constData(),
-                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
-        if (fd >= 0)
-            return candidate;
-        if (errno != EEXIST)
-            return std::nullopt;
-    }
-    errno = EEXIST;
-    return std::nullopt;
+    return owner != ::geteuid() && owner != 0;
+}
+
+QString userName(uid_t id)
+{
+    std::vector<char> buffer(16384);
+    passwd entry = {};
+    passwd *found = nullptr;
+    if (::getpwuid_r(id, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(id);
+}
+
+QString foreignOwnerOf(const struct stat &status)
+{
+    return isForeign(status.st_uid) ? userName(status.st_uid) : QString();
+}
+
+bool isWriteProtected(const struct stat &status)
+{
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
 // Where the directory takes no new file, the file itself may still be written.
@@ -88,15 +92,187 @@ bool directoryTakesNoNewFile(int error)
     return error == EACCES || error == EPERM || error == EROFS;
 }
 
+// What a file system without unnamed files answers to O_TMPFILE.
+bool hasNoUnnamedFiles(int error)
+{
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+// A short name for the new file, whatever the length of the file's own name, so that a name or
+// path at the system's limit still takes one.
+QByteArray temporaryName()
+{
+    return ".scriptlotse-"
+           + QByteArray::number(QRandomGenerator::global()->generate64(), 36).left(8) + ".new";
+}
+
+// A named new file in `directory`, for file systems without unnamed ones; -1 with errno set when
+// the directory takes none.
+int createNamed(int directory, QByteArray &name)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = temporaryName();
+        // 0666 less the umask, as any new file gets.
+        const int fd =
+            ::openat(directory, name.constData(),
+                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Gives the complete unnamed file `fd` a temporary name in `directory`; false with errno set.
+bool linkUnnamed(int fd, int directory, QByteArray &name)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = temporaryName();
+        if (::linkat(AT_FDCWD, self.constData(), directory, name.constData(), AT_SYMLINK_FOLLOW)
+            == 0)
+            return true;
+        // Without /proc the descriptor itself is linked, which older systems allow root only.
+        if (errno == ENOENT && ::linkat(fd, "", directory, name.constData(), AT_EMPTY_PATH) == 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    errno = EEXIST;
+    return false;
+}
+
+// The names of a file's extended attributes (the ACL among them); nothing when they cannot be
+// listed.
+std::optional<std::vector<QByteArray>> attributeNames(int fd)
+{
+    for (;;) {
+        const ssize_t size = ::flistxattr(fd, nullptr, 0);
+        if (size < 0)
+            return errno == ENOTSUP ? std::optional(std::vector<QByteArray>()) : std::nullopt;
+        QByteArray list(size, Qt::Uninitialized);
+        const ssize_t got = ::flistxattr(fd, list.data(), size_t(list.size()));
+        if (got < 0 && errno == ERANGE)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        std::vector<QByteArray> names;
+        for (const QByteArray &name : list.left(got).split('\0'))
+            if (!name.isEmpty())
+                names.push_back(name);
+        return names;
+    }
+}
+
+std::optional<QByteArray> attributeValue(int fd, const QByteArray &name)
+{
+    for (;;) {
+        const ssize_t size = ::fgetxattr(fd, name.constData(), nullptr, 0);
+        if (size < 0)
+            return std::nullopt;
+        QByteArray value(size, Qt::Uninitialized);
+        const ssize_t got = ::fgetxattr(fd, name.constData(), value.data(), size_t(value.size()));
+        if (got < 0 && errno == ERANGE)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        value.truncate(got);
+        return value;
+    }
+}
+
+// Hands the replaced file's group, permission bits and extended attributes (its ACL too) on to
+// the new file; false when any of them cannot be. The permission bits go first: setting the ACL
+// sets the group bits to its mask, as the old file has them.
+bool handOnAttributes(int from, const struct stat &previous, int to)
+{
+    struct stat status = {};
+    if (::fstat(to, &status) != 0)
+        return false;
+    if (status.st_gid != previous.st_gid && ::fchown(to, uid_t(-1), previous.st_gid) != 0)
+        return false;
+    if (::fchmod(to, previous.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO)) != 0)
+        return false;
+    const std::optional<std::vector<QByteArray>> names = attributeNames(from);
+    if (!names)
+        return false;
+    for (const QByteArray &name : *names) {
+        const std::optional<QByteArray> value = attributeValue(from, name);
+        if (!value
+            || ::fsetxattr(to, name.constData(), value->constData(), size_t(value->size()), 0) != 0)
+            return false;
+    }
+    return true;
+}
+
+QString noRoomReason(int error)
+{
+    return QStringLiteral("The disk has no room for its new contents (%1), so it is left as it "
+                          "was.")
+        .arg(qt_error_string(error));
+}
+
 } // namespace
 
-QString writeInPlace(const QString &path, const QByteArray &bytes, const QString &shownPath,
-                     const InPlaceRule &mayWriteInPlace)
+FilePlace::FilePlace(const QString &path) : m_path(path)
 {
+    const QByteArray full = encoded(path);
+    const qsizetype slash = full.lastIndexOf('/');
+    m_name = full.mid(slash + 1);
+    const QByteArray directory = slash < 0 ? QByteArray(".") : full.left(qMax<qsizetype>(slash, 1));
+    if (m_name.isEmpty()) {
+        m_openError = EISDIR;
+        return;
+    }
+    // O_PATH: the directory is only a place to act in; it need not be readable.
+    m_directory = ::open(directory.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (m_directory < 0)
+        m_openError = errno;
+}
+
+FilePlace::~FilePlace()
+{
+    if (m_directory >= 0)
+        ::close(m_directory);
+}
+
+PlaceLook FilePlace::look() const
+{
+    PlaceLook look;
+    struct stat status = {};
+    if (m_directory < 0
+        || ::fstatat(m_directory, m_name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return look;
+    look.kind = S_ISREG(status.st_mode)   ? PlaceLook::PlainFile
+                : S_ISLNK(status.st_mode) ? PlaceLook::Link
+                                          : PlaceLook::Other;
+    look.foreignOwner = foreignOwnerOf(status);
+    look.writeProtected = look.kind == PlaceLook::PlainFile && isWriteProtected(status);
+    return look;
+}
+
+std::optional<QByteArray> FilePlace::read(qint64 limit) const
+{
+    if (m_directory < 0)
+        return std::nullopt;
+    const FileDescriptor file(::openat(m_directory, m_name.constData(),
+                                       O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat status = {};
+    if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)
+        || status.st_size > limit)
+        return std::nullopt;
+    return readAll(file.get(), limit);
+}
+
+QString FilePlace::writeInPlace(const QByteArray &bytes, const QString &shownPath,
+                                const InPlaceRule &mayWriteInPlace) const
+{
+    if (m_directory < 0)
+        return failedSaveText(shownPath, qt_error_string(m_openError));
     // O_NOFOLLOW: a link is refused, not followed; O_NONBLOCK: a pipe or device never makes the
     // open wait. What was opened is checked before anything is written.
-    FileDescriptor file(
-        ::open(encoded(path).constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    FileDescriptor file(::openat(m_directory, m_name.constData(),
+                                 O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!file.isOpen())
         return failedSaveText(shownPath, qt_error_string(errno));
     struct stat status = {};
@@ -104,43 +280,128 @@ QString writeInPlace(const QString &path, const QByteArray &bytes, const QString
         return failedSaveText(shownPath, qt_error_string(errno));
     if (!S_ISREG(status.st_mode))
         return failedSaveText(shownPath, QStringLiteral("It is not a plain file."));
+    if (const QString owner = foreignOwnerOf(status); !owner.isEmpty())
+        return failedSaveText(shownPath, foreignOwnerReason(owner));
+    if (isWriteProtected(status))
+        return failedSaveText(shownPath, WriteProtectedReason);
     const std::optional<QByteArray> current =
         readAll(file.get(), qMax<qint64>(bytes.size(), 1 << 20));
     if (!current || !mayWriteInPlace(*current))
         return failedSaveText(shownPath,
                               QStringLiteral("The file in its place is not one to overwrite."));
-    if (::ftruncate(file.get(), 0) != 0 || ::lseek(file.get(), 0, SEEK_SET) != 0
-        || !writeAll(file.get(), bytes) || ::fsync(file.get()) != 0 || !file.close())
+
+    // The new length is reserved before the first byte is written, so that a full disk stops
+    // the write before it has changed anything. A file system that cannot reserve is written
+    // as before.
+    if (bytes.size() > status.st_size) {
+        const int reserved = ::posix_fallocate(file.get(), 0, off_t(bytes.size()));
+        if (reserved != 0 && reserved != EOPNOTSUPP && reserved != ENOSYS) {
+            // Whatever part was reserved goes again.
+            (void)::ftruncate(file.get(), status.st_size);
+            return failedSaveText(shownPath, noRoomReason(reserved));
+        }
+    }
+    if (::lseek(file.get(), 0, SEEK_SET) != 0 || !writeAll(file.get(), bytes)
+        || ::ftruncate(file.get(), off_t(bytes.size())) != 0 || ::fsync(file.get()) != 0
+        || !file.close())
         return failedSaveText(shownPath, qt_error_string(errno));
     return {};
 }
 
-QString saveWholeFile(const QString &path, const QByteArray &bytes, const QString &shownPath,
-                      const InPlaceRule &mayWriteInPlace)
+QString FilePlace::save(const QByteArray &bytes, const QString &shownPath,
+                        const InPlaceRule &mayWriteInPlace) const
 {
-    const QByteArray target = encoded(path);
-    int fd = -1;
-    const std::optional<QByteArray> temporary = createSibling(target, fd);
-    FileDescriptor file(fd);
-    if (!temporary) {
-        const int error = errno;
-        struct stat status = {};
-        if (directoryTakesNoNewFile(error) && ::lstat(target.constData(), &status) == 0)
-            return writeInPlace(path, bytes, shownPath, mayWriteInPlace);
-        return failedSaveText(shownPath, qt_error_string(error));
-    }
+    if (m_directory < 0)
+        return failedSaveText(shownPath, qt_error_string(m_openError));
 
-    // A plain file that is replaced hands its permissions on.
+    // The file that is replaced, opened to hand on what it keeps.
     struct stat previous = {};
-    if (::lstat(target.constData(), &previous) == 0 && S_ISREG(previous.st_mode))
-        ::fchmod(file.get(), previous.st_mode & 07777);
+    const bool exists =
+        ::fstatat(m_directory, m_name.constData(), &previous, AT_SYMLINK_NOFOLLOW) == 0;
+    const FileDescriptor old(exists && S_ISREG(previous.st_mode) ? ::openat(
+                                 m_directory, m_name.constData(),
+                                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)
+                                                                 : -1);
+    if (old.isOpen() && ::fstat(old.get(), &previous) != 0)
+        return failedSaveText(shownPath, qt_error_string(errno));
+    const bool plain = old.isOpen() && S_ISREG(previous.st_mode);
+    if (exists) {
+        if (const QString owner = foreignOwnerOf(previous); !owner.isEmpty())
+            return failedSaveText(shownPath, foreignOwnerReason(owner));
+    }
+    if (plain && isWriteProtected(previous))
+        return failedSaveText(shownPath, WriteProtectedReason);
+    // Every name of a file with further hard links sees the new bytes.
+    if (plain && previous.st_nlink > 1)
+        return writeInPlace(bytes, shownPath, mayWriteInPlace);
 
-    // rename() replaces the name itself: a link there is replaced, its target never touched.
-    if (!writeAll(file.get(), bytes) || ::fsync(file.get()) != 0 || !file.close()
-        || ::rename(temporary->constData(), target.constData()) != 0) {
+    // An unnamed file gets a name only once complete, so a crash leaves nothing behind.
+    QByteArray temporary;
+    int fd = ::openat(m_directory, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const bool unnamed = fd >= 0;
+    if (!unnamed && hasNoUnnamedFiles(errno))
+        fd = createNamed(m_directory, temporary);
+    if (fd < 0) {
         const int error = errno;
-        ::unlink(temporary->constData());
+        if (directoryTakesNoNewFile(error) && exists)
+            return writeInPlace(bytes, shownPath, mayWriteInPlace);
         return failedSaveText(shownPath, qt_error_string(error));
     }
+    FileDescriptor file(fd);
+    const auto removeNamed = [&] {
+        if (!temporary.isEmpty())
+            ::unlinkat(m_directory, temporary.constData(), 0);
+    };
+
+    if (!writeAll(file.get(), bytes)) {
+        const int error = errno;
+        removeNamed();
+        return failedSaveText(shownPath, qt_error_string(error));
+    }
+    // What cannot be handed on to a new file stays where it is: the file is written in place.
+    if (plain && !handOnAttributes(old.get(), previous, file.get())) {
+        removeNamed();
+        return writeInPlace(bytes, shownPath, mayWriteInPlace);
+    }
+    // renameat() replaces the name itself: a link there is replaced, its target never touched.
+    if (::fsync(file.get()) != 0 || (unnamed && !linkUnnamed(file.get(), m_directory, temporary))
+        || !file.close()
+        || ::renameat(m_directory, temporary.constData(), m_directory, m_name.constData()) != 0) {
+        const int error = errno;
+        removeNamed();
+        return failedSaveText(shownPath, qt_error_string(error));
+    }
+    return {};
+}
+
+bool FilePlace::removeIfHolding(const QByteArray &bytes) const
+{
+    if (m_directory < 0)
+        return false;
+    const FileDescriptor file(::openat(m_directory, m_name.constData(),
+                                       O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat status = {};
+    if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)
+        || isForeign(status.st_uid) || status.st_size != bytes.size()
+        || readAll(file.get(), bytes.size()) != bytes)
+        return false;
+    // The name still leads to the file just read.
+    struct stat named = {};
+    if (::fstatat(m_directory, m_name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0
+        || named.st_dev != status.st_dev || named.st_ino != status.st_ino)
+        return false;
+    return ::unlinkat(m_directory, m_name.constData(), 0) == 0;
+}
+
+QString foreignOwnerAt(const QString &path)
+{
+    const QByteArray native = encoded(path);
+    struct stat status = {};
+    if (::lstat(native.constData(), &status) != 0)
+        return {};
+    if (const QString owner = foreignOwnerOf(status); !owner.isEmpty())
+        return owner;
+    if (S_ISLNK(status.st_mode) && ::stat(native.constData(), &status) == 0)
+        return foreignOwnerOf(status);
     return {};
 }

@@ -5,15 +5,51 @@
 #include <QSaveFile>
 
 // Windows has no FIFOs in the file system, and its links need rights that plain users lack;
-// QSaveFile's new file beside the old one and its replace are what the system offers.
+// QSaveFile's new file beside the old one and its replace are what the system offers. A place
+// there is its path: the directory is not held open, and files carry no owner rule of POSIX's
+// kind.
 
-QString writeInPlace(const QString &path, const QByteArray &bytes, const QString &shownPath,
-                     const InPlaceRule &mayWriteInPlace)
+FilePlace::FilePlace(const QString &path) : m_path(path) {}
+
+FilePlace::~FilePlace() = default;
+
+PlaceLook FilePlace::look() const
 {
-    const QFileInfo info(path);
+    const QFileInfo info(m_path);
+    PlaceLook look;
+    if (info.isSymLink())
+        look.kind = PlaceLook::Link;
+    else if (info.isFile())
+        look.kind = PlaceLook::PlainFile;
+    else if (info.exists())
+        look.kind = PlaceLook::Other;
+    look.writeProtected = look.kind == PlaceLook::PlainFile && !info.isWritable();
+    return look;
+}
+
+std::optional<QByteArray> FilePlace::read(qint64 limit) const
+{
+    const QFileInfo info(m_path);
+    if (info.isSymLink() || !info.isFile())
+        return std::nullopt;
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly) || file.isSequential() || file.size() > limit)
+        return std::nullopt;
+    const QByteArray bytes = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > limit)
+        return std::nullopt;
+    return bytes;
+}
+
+QString FilePlace::writeInPlace(const QByteArray &bytes, const QString &shownPath,
+                                const InPlaceRule &mayWriteInPlace) const
+{
+    const QFileInfo info(m_path);
     if (info.isSymLink() || !info.isFile())
         return failedSaveText(shownPath, QStringLiteral("It is not a plain file."));
-    QFile file(path);
+    if (look().writeProtected)
+        return failedSaveText(shownPath, WriteProtectedReason);
+    QFile file(m_path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return failedSaveText(shownPath, file.errorString());
     if (!mayWriteInPlace(file.readAll()))
@@ -29,18 +65,20 @@ QString writeInPlace(const QString &path, const QByteArray &bytes, const QString
     return {};
 }
 
-QString saveWholeFile(const QString &path, const QByteArray &bytes, const QString &shownPath,
-                      const InPlaceRule &mayWriteInPlace)
+QString FilePlace::save(const QByteArray &bytes, const QString &shownPath,
+                        const InPlaceRule &mayWriteInPlace) const
 {
-    const QFileInfo info(path);
+    const QFileInfo info(m_path);
     if (info.isSymLink())
         return failedSaveText(shownPath, QStringLiteral("It is a link."));
-    QSaveFile file(path);
+    if (look().writeProtected)
+        return failedSaveText(shownPath, WriteProtectedReason);
+    QSaveFile file(m_path);
     // Unbuffered, so that a write the disk takes only in part (a full disk, a size limit) shows
     // here: buffered, the rest would be dropped at the commit, which then succeeds all the same.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (info.isFile())
-            return writeInPlace(path, bytes, shownPath, mayWriteInPlace);
+            return writeInPlace(bytes, shownPath, mayWriteInPlace);
         return failedSaveText(shownPath, file.errorString());
     }
     const qint64 written = file.write(bytes);
@@ -49,5 +87,19 @@ QString saveWholeFile(const QString &path, const QByteArray &bytes, const QStrin
         return failedSaveText(shownPath, qt_error_string());
     if (written < 0 || !file.commit())
         return failedSaveText(shownPath, file.errorString());
+    return {};
+}
+
+bool FilePlace::removeIfHolding(const QByteArray &bytes) const
+{
+    const QFileInfo info(m_path);
+    if (info.isSymLink() || !info.isFile() || info.size() != bytes.size()
+        || read(bytes.size()) != bytes)
+        return false;
+    return QFile::remove(m_path);
+}
+
+QString foreignOwnerAt(const QString &)
+{
     return {};
 }

@@ -59,9 +59,9 @@ const QString ReadOtherwiseEnglish = QStringLiteral(
     "letter cases, and folders that no drive reaches.");
 
 // "%1" and "%2" in a text stand for the message's details.
-const std::array<MessageRow, 13> &messageTable()
+const std::array<MessageRow, 14> &messageTable()
 {
-    static const std::array<MessageRow, 13> rows = {{
+    static const std::array<MessageRow, 14> rows = {{
         {HandoffMessage::AviSynthMissing, QStringLiteral("Error!"),
          QStringLiteral("   AviSynth konnte nicht gefunden werden, bitte Installieren!") + Paragraph
              + QString(34, u' ') + AviSynthAddress + Paragraph
@@ -189,6 +189,14 @@ const std::array<MessageRow, 13> &messageTable()
              + Paragraph
              + QStringLiteral("This script will not be deleted after closing Scriptlotse!"),
          OtherLanguage::EmptyBox, QStringLiteral("Note!")},
+        {HandoffMessage::ScriptPlaceWriteProtected, QStringLiteral("Hinweis!"),
+         QStringLiteral("Das AVS-Script ist schreibgeschützt:") + Paragraph + QStringLiteral("%1")
+             + Paragraph
+             + QStringLiteral("Es wird nicht überschrieben. Das Script wird nicht erzeugt!"),
+         QStringLiteral("Note!"),
+         QStringLiteral("The AVS-Script is write-protected:") + Paragraph + QStringLiteral("%1")
+             + Paragraph + QStringLiteral("It is not overwritten. The script is not created!"),
+         OtherLanguage::NoBox, QString()},
     }};
     return rows;
 }

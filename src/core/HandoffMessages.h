@@ -35,6 +35,7 @@ enum class HandoffMessage {
     ScriptPlaceNotAPlainFile,  // details: the script's path
     ScriptPlaceHoldsUsersFile, // details: the script's path
     ScriptWritten,             // details: the script's path
+    ScriptPlaceWriteProtected, // details: the script's path
 };
 
 struct MessageBoxText

@@ -9,7 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-std::optional<QByteArray> readRegularFile(const QString &path, qint64 maximumSize)
+namespace {
+
+bool isForeign(uid_t owner)
+{
+    return owner != ::geteuid() && owner != 0;
+}
+
+std::optional<QByteArray> readFile(const QString &path, qint64 maximumSize, bool ownOnly)
 {
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
     const FileDescriptor file(
@@ -18,7 +25,12 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maximumSiz
         return std::nullopt;
     struct stat status = {};
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)
-        || status.st_size > maximumSize)
+        || status.st_size > maximumSize || (ownOnly && isForeign(status.st_uid)))
+        return std::nullopt;
+    // The link that led here, if any, must be the user's too.
+    struct stat link = {};
+    if (ownOnly
+        && (::lstat(QFile::encodeName(path).constData(), &link) != 0 || isForeign(link.st_uid)))
         return std::nullopt;
 
     // One byte more than the file's size shows a file that grew meanwhile or that reports no
@@ -43,4 +55,16 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maximumSiz
     }
     bytes.truncate(filled);
     return bytes;
+}
+
+} // namespace
+
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 maximumSize)
+{
+    return readFile(path, maximumSize, false);
+}
+
+std::optional<QByteArray> readOwnRegularFile(const QString &path, qint64 maximumSize)
+{
+    return readFile(path, maximumSize, true);
 }

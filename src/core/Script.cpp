@@ -96,17 +96,27 @@ bool isScriptOfOurs(const QByteArray &bytes)
     return line.match(QString::fromLatin1(bytes)).hasMatch();
 }
 
+ScriptPlace scriptPlace(const FilePlace &place)
+{
+    const PlaceLook look = place.look();
+    switch (look.kind) {
+    case PlaceLook::Nothing:
+        return ScriptPlace::Free;
+    case PlaceLook::Link:
+    case PlaceLook::Other:
+        return ScriptPlace::NotAPlainFile;
+    case PlaceLook::PlainFile:
+        break;
+    }
+    const std::optional<QByteArray> bytes = place.read(LongestScript);
+    if (!bytes || !isScriptOfOurs(*bytes) || !look.foreignOwner.isEmpty())
+        return ScriptPlace::UsersFile;
+    return look.writeProtected ? ScriptPlace::WriteProtected : ScriptPlace::OurScript;
+}
+
 ScriptPlace scriptPlace(const QString &nativePath)
 {
-    const QFileInfo info(nativePath);
-    if (info.isSymLink())
-        return ScriptPlace::NotAPlainFile;
-    if (!info.exists())
-        return ScriptPlace::Free;
-    if (!info.isFile())
-        return ScriptPlace::NotAPlainFile;
-    const std::optional<QByteArray> bytes = readRegularFile(nativePath, LongestScript);
-    return bytes && isScriptOfOurs(*bytes) ? ScriptPlace::OurScript : ScriptPlace::UsersFile;
+    return scriptPlace(FilePlace(nativePath));
 }
 
 bool holdsExactly(const QString &nativePath, const QByteArray &bytes)
@@ -122,8 +132,13 @@ QByteArray scriptFileBytes(const QByteArray &line)
     return line + "\r\n";
 }
 
-QString saveScript(const QString &filePath, const QByteArray &line, const QString &shownPath)
+QString saveScript(const FilePlace &place, const QByteArray &line, const QString &shownPath)
 {
     // Where the directory takes no new file, only a script of ours is written over in place.
-    return saveWholeFile(filePath, scriptFileBytes(line), shownPath, isScriptOfOurs);
+    return place.save(scriptFileBytes(line), shownPath, isScriptOfOurs);
+}
+
+QString saveScript(const QString &filePath, const QByteArray &line, const QString &shownPath)
+{
+    return saveScript(FilePlace(filePath), line, shownPath);
 }

@@ -108,9 +108,22 @@ bool exists(const QString &path)
     return isExistingFile(path);
 }
 
+QString foreignOwner(const QString &path)
+{
+    return foreignOwnerAt(path);
+}
+
+QString foreignOwnerText(const QString &owner)
+{
+    return QStringLiteral("Sie gehört dem Benutzer \"%1\", nicht Ihnen; Scriptlotse liest sie "
+                          "nicht und schreibt sie nicht.\n\r\n\rIt belongs to the user \"%1\", "
+                          "not to you; Scriptlotse neither reads nor writes it.")
+        .arg(owner);
+}
+
 std::optional<QStringList> load(const QString &path)
 {
-    const std::optional<QByteArray> bytes = readRegularFile(path, MaximumSize);
+    const std::optional<QByteArray> bytes = readOwnRegularFile(path, MaximumSize);
     if (!bytes)
         return std::nullopt;
     return parse(*bytes);
@@ -125,18 +138,31 @@ QString pathIn(const QString &startDirectory)
 
 QString save(const QString &path, const QStringList &lines)
 {
+    // Another user's file, or a link of theirs, is never written.
+    if (const QString owner = foreignOwnerAt(path); !owner.isEmpty())
+        return failedSaveText(path, foreignOwnerReason(owner));
     // Only a file that load() would read is replaced: one it refused (a pipe, a device, a
     // directory, a link that leads nowhere, a file too large or unreadable) stays byte for byte.
     const QFileInfo info(path);
     QString target = path;
     if (info.exists() || info.isSymLink()) {
-        if (!readRegularFile(path, MaximumSize))
+        if (!readOwnRegularFile(path, MaximumSize))
             return failedSaveText(path, RefusedFileReason);
         // A link to the settings file stays a link: the file it leads to is replaced.
         if (info.isSymLink())
             target = info.canonicalFilePath();
     }
-    return saveWholeFile(target, serialize(lines), path, [](const QByteArray &) { return true; });
+    // From here on every step acts on the directory opened once; the place is looked at again
+    // there, where nothing can be swapped in.
+    const FilePlace place(target);
+    const PlaceLook look = place.look();
+    if (!look.foreignOwner.isEmpty())
+        return failedSaveText(path, foreignOwnerReason(look.foreignOwner));
+    if (look.kind != PlaceLook::Nothing && !place.read(MaximumSize))
+        return failedSaveText(path, RefusedFileReason);
+    if (look.writeProtected)
+        return failedSaveText(path, WriteProtectedReason);
+    return place.save(serialize(lines), path, [](const QByteArray &) { return true; });
 }
 
 } // namespace SettingsFile

@@ -37,9 +37,17 @@ bool exists(const QString &path);
 // A settings file is 16 short lines; anything larger than this is not one.
 constexpr qint64 MaximumSize = 1024 * 1024;
 
+// The owner of the settings file, or of a link at its place, when that is anyone other than the
+// user running the program or root (see foreignOwnerAt()); empty when it is the user's.
+QString foreignOwner(const QString &path);
+
+// The sentence the faulty-settings-file box adds for a file of `owner`'s, in German and English.
+QString foreignOwnerText(const QString &owner);
+
 // Reads the file; nothing when it cannot be opened or read, is no regular file (a FIFO, socket,
-// device or directory, also behind a link) or is larger than MaximumSize. Never waits for a
-// writer.
+// device or directory, also behind a link), is larger than MaximumSize, or belongs (or a link at
+// its place belongs) to another user than the one running the program or root. Never waits for
+// a writer.
 std::optional<QStringList> load(const QString &path);
 
 // The settings file's path in the start directory; empty when there is no start directory
@@ -58,8 +66,9 @@ inline const QString RefusedFileReason = QStringLiteral(
     "larger than 1 MiB or it cannot be read), so it is left as it is.");
 
 // Writes the file atomically: a failed write leaves the previous file whole. A link to a settings
-// file is kept and the file it leads to written; whatever load() refuses is never written (the
-// error box says so). On failure returns the text for the error box, naming the file; on success
+// file is kept and the file it leads to written; whatever load() refuses, another user's file and
+// a write-protected one are never written (the error box says so). What the file keeps is
+// FilePlace::save()'s. On failure returns the text for the error box, naming the file; on success
 // an empty text.
 QString save(const QString &path, const QStringList &lines);
 

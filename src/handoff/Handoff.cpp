@@ -1,5 +1,6 @@
 #include "handoff/Handoff.h"
 
+#include "core/Files.h"
 #include "core/SettingsList.h"
 #include "platform/System.h"
 
@@ -19,8 +20,8 @@ HandoffNotice error(const QString &text)
 
 // Why the script may not be written at `scriptPath`; nothing when it may. The first reason is a
 // chosen .avs file: the video at `videoPath` itself.
-std::optional<HandoffMessage> reasonNotToWrite(const QString &scriptPath, const QString &videoPath,
-                                               const System &system)
+std::optional<HandoffMessage> reasonNotToWrite(const QString &scriptPath, const FilePlace &place,
+                                               const QString &videoPath, const System &system)
 {
     const QString nativeScript = system.nativePath(scriptPath);
     // A chosen .avs file would be replaced by its own script, and later deleted as the script.
@@ -28,7 +29,7 @@ std::optional<HandoffMessage> reasonNotToWrite(const QString &scriptPath, const 
         return HandoffMessage::ScriptWouldReplaceVideo;
     if (!system.windowsReadsSameFile(scriptPath))
         return HandoffMessage::ScriptPathReadOtherwise;
-    switch (scriptPlace(nativeScript)) {
+    switch (scriptPlace(place)) {
     case ScriptPlace::Free:
     case ScriptPlace::OurScript:
         return std::nullopt;
@@ -36,6 +37,8 @@ std::optional<HandoffMessage> reasonNotToWrite(const QString &scriptPath, const 
         return HandoffMessage::ScriptPlaceHoldsUsersFile;
     case ScriptPlace::NotAPlainFile:
         return HandoffMessage::ScriptPlaceNotAPlainFile;
+    case ScriptPlace::WriteProtected:
+        return HandoffMessage::ScriptPlaceWriteProtected;
     }
     return std::nullopt;
 }
@@ -101,18 +104,22 @@ std::optional<HandoffNotice> Handoff::handOff(const HandoffRequest &request,
     m_name = scriptNameAtTarget(m_name, settings.value(Setting::ScriptTarget));
     const QString scriptPath = scriptPathFor(m_name);
 
+    // The script's directory is opened once: the look at the place, the write and the later
+    // removal all act on it, whatever is swapped on the path meanwhile.
+    auto place = std::make_shared<const FilePlace>(system.nativePath(scriptPath));
+
     // Nothing but a script of this program's own is ever replaced.
     if (const std::optional<HandoffMessage> reason =
-            reasonNotToWrite(scriptPath, request.video, system))
+            reasonNotToWrite(scriptPath, *place, request.video, system))
         return message(*reason, {scriptPath});
 
     // A script that could not be written leaves nothing to remove later.
     m_scriptPath = scriptPath;
     m_lastScript.reset();
-    const QString failure = saveScript(system.nativePath(scriptPath), line.bytes, scriptPath);
+    const QString failure = saveScript(*place, line.bytes, scriptPath);
     if (!failure.isEmpty())
         return error(failure);
-    m_lastScript = WrittenScript{scriptPath, scriptFileBytes(line.bytes)};
+    m_lastScript = WrittenScript{scriptPath, scriptFileBytes(line.bytes), std::move(place)};
 
     if (forward == SettingsToken::False)
         return message(HandoffMessage::ScriptWritten, {scriptPath});
@@ -125,26 +132,23 @@ std::optional<HandoffNotice> Handoff::handOff(const HandoffRequest &request,
     return std::nullopt;
 }
 
-void Handoff::removeLastScriptWhenAsked(const SettingsList &settings, System &system)
+void Handoff::removeLastScriptWhenAsked(const SettingsList &settings)
 {
     if (settings.holds(Setting::ScriptDelete, SettingsToken::True))
-        removeLastScript(system);
+        removeLastScript();
 }
 
-void Handoff::removeScriptAtExit(const SettingsList &settings, System &system)
+void Handoff::removeScriptAtExit(const SettingsList &settings)
 {
     // The script note promised to keep the script when VirtualDub was not to be started.
     if (!settings.holds(Setting::ScriptDelete, SettingsToken::True)
         || settings.holds(Setting::ScriptForward, SettingsToken::False))
         return;
-    removeLastScript(system);
+    removeLastScript();
 }
 
-void Handoff::removeLastScript(System &system)
+void Handoff::removeLastScript()
 {
-    if (!m_lastScript)
-        return;
-    if (holdsExactly(system.nativePath(m_lastScript->path), m_lastScript->bytes)
-        && system.deleteFile(m_lastScript->path))
+    if (m_lastScript && m_lastScript->place->removeIfHolding(m_lastScript->bytes))
         m_lastScript.reset();
 }

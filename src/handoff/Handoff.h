@@ -7,8 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
+class FilePlace;
 class SettingsList;
 class System;
 
@@ -55,11 +57,11 @@ public:
 
     // Removes the last script when the settings ask for scripts to be deleted: before the open
     // command chooses another video.
-    void removeLastScriptWhenAsked(const SettingsList &settings, System &system);
+    void removeLastScriptWhenAsked(const SettingsList &settings);
 
     // Removes the last script when the window closes, unless the settings keep scripts, or the
     // note promised to keep it because VirtualDub was not to be started.
-    void removeScriptAtExit(const SettingsList &settings, System &system);
+    void removeScriptAtExit(const SettingsList &settings);
 
     // The script's name and directory as the last chosen video and hand-off left them.
     const ScriptName &scriptName() const { return m_name; }
@@ -67,17 +69,19 @@ public:
     const QString &scriptPath() const { return m_scriptPath; }
 
 private:
-    void removeLastScript(System &system);
+    void removeLastScript();
 
     ScriptName m_name;
     QString m_scriptPath;
 
-    // The script the last hand-off wrote, and its bytes: only a file that still holds exactly
-    // these is removed, never one the hand-off could not write or the user has changed since.
+    // The script the last hand-off wrote, its bytes and its place as the hand-off opened it:
+    // only a file that still holds exactly these is removed, from the directory it was written
+    // to, never one the hand-off could not write or the user has changed since.
     struct WrittenScript
     {
         QString path;
         QByteArray bytes;
+        std::shared_ptr<const FilePlace> place;
     };
     std::optional<WrittenScript> m_lastScript;
 };

@@ -33,16 +33,6 @@ bool System::fileExists(const QString &path) const
     return !path.isEmpty() && isExistingFile(nativePath(path));
 }
 
-bool System::deleteFile(const QString &path)
-{
-    if (path.isEmpty())
-        return false;
-    const QString native = nativePath(path);
-    if (QFileInfo(native).isDir())
-        return false;
-    return QFile::remove(native);
-}
-
 QString System::nativePath(const QString &path) const
 {
     return nativeFilePath(path);

@@ -36,9 +36,6 @@ public:
     // True for an existing file that is not a directory.
     virtual bool fileExists(const QString &path) const;
 
-    // Deletes a file, never a directory; the result is the caller's to ignore.
-    virtual bool deleteFile(const QString &path);
-
     // The path as this system's file functions need it.
     virtual QString nativePath(const QString &path) const;
 

@@ -34,6 +34,13 @@ ProgramSettings::ProgramSettings(const QString &startDirectory, QObject *parent)
 std::optional<SettingsNotice> ProgramSettings::refresh()
 {
     const QString &path = m_state.filePath;
+    // Another user's settings file (or link) is refused as a faulty one is, before anything is
+    // read or created.
+    if (const QString owner = SettingsFile::foreignOwner(path); !owner.isEmpty()) {
+        SettingsNotice refused = loadFailure(path);
+        refused.message.text += QStringLiteral("\n\r\n\r") + SettingsFile::foreignOwnerText(owner);
+        return refused;
+    }
     if (!SettingsFile::exists(path)) {
         if (std::optional<SettingsNotice> failed =
                 errorBox(SettingsFile::save(path, SettingsFile::defaultLines())))

@@ -180,7 +180,7 @@ void MainWindow::chooseVideo()
 
 void MainWindow::openVideo(const std::function<std::optional<QString>()> &askForVideo)
 {
-    m_handoff.removeLastScriptWhenAsked(m_settings.list(), platform());
+    m_handoff.removeLastScriptWhenAsked(m_settings.list());
 
     videoPathEdit->clear();
     if (const std::optional<QString> chosen = askForVideo())
@@ -249,6 +249,6 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    m_handoff.removeScriptAtExit(m_settings.list(), platform());
+    m_handoff.removeScriptAtExit(m_settings.list());
     event->accept();
 }

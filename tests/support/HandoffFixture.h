@@ -122,7 +122,7 @@ public:
     // The open command's steps with `file` chosen (nothing for a cancel).
     void open(const std::optional<QString> &file)
     {
-        handoff.removeLastScriptWhenAsked(settings, start.desktop);
+        handoff.removeLastScriptWhenAsked(settings);
         request.video.clear();
         if (file) {
             request.video = *file;
@@ -145,7 +145,7 @@ public:
     }
 
     // The window closes.
-    void close() { handoff.removeScriptAtExit(settings, start.desktop); }
+    void close() { handoff.removeScriptAtExit(settings); }
 
     TemporaryStart start;
     HandoffPlace place;

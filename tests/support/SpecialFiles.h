@@ -12,6 +12,14 @@ bool makePipe(const QString &path);
 // A device node at `path` that is the null device; making one takes root.
 bool makeNullDevice(const QString &path);
 
+// A user id that no one on a test machine has.
+constexpr unsigned AnotherUserId = 4242;
+
+// Gives the file or link at `path` (the link itself, not what it leads to) to the user
+// AnotherUserId, as if that user had made it; needs root. False where the system has no such
+// owners or the test may not.
+bool giveToAnotherUser(const QString &path);
+
 // While it lives, writing more than `bytes` bytes into a file fails in this process, as on a full
 // disk: the write reports an error instead of the process being stopped. The test's own output
 // into a file fails too while it lives; keep it short.

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 bool makePipe(const QString &path)
 {
@@ -15,6 +16,11 @@ bool makePipe(const QString &path)
 bool makeNullDevice(const QString &path)
 {
     return mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+}
+
+bool giveToAnotherUser(const QString &path)
+{
+    return lchown(QFile::encodeName(path).constData(), AnotherUserId, gid_t(-1)) == 0;
 }
 
 FileSizeLimit::FileSizeLimit(long long bytes)

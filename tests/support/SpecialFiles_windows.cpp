@@ -10,6 +10,11 @@ bool makeNullDevice(const QString &)
     return false;
 }
 
+bool giveToAnotherUser(const QString &)
+{
+    return false;
+}
+
 FileSizeLimit::FileSizeLimit(long long) {}
 
 FileSizeLimit::~FileSizeLimit() = default;
