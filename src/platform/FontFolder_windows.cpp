@@ -9,7 +9,7 @@ bool systemHasFontFamily(const QString &family)
 
 // Windows keeps no font cache a process could add a folder to: the files are registered one by
 // one.
-bool addFontFolderToProcess(const QString &)
+bool addFontFolderToProcess(const QString & /*folder*/)
 {
     return false;
 }
