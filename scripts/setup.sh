@@ -5,8 +5,10 @@ repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="$repo_root/build"
 
 # What building and running need, by Debian package; Qt's own texts in German come from
-# qt6-translations-l10n.
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-wine qt6-translations-l10n)
+# qt6-translations-l10n; the design font's folder is added to fontconfig directly
+# (libfontconfig-dev, found through pkg-config).
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-wine qt6-translations-l10n
+    libfontconfig-dev pkgconf)
 # What scripts/package needs besides for the .deb: CPack's dependency lookup (dpkg-shlibdeps,
 # file), and lintian.
 package_packages=(dpkg-dev file lintian)

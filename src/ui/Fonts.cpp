@@ -1,7 +1,11 @@
 #include "ui/Fonts.h"
 
+#include "platform/FontFolder.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <algorithm>
@@ -18,6 +22,42 @@ void registerFromWine(const QString &family, std::initializer_list<const char *>
     for (const char *file : files)
         QFontDatabase::addApplicationFont(QString::fromLatin1(WineFontDirectory)
                                           + QLatin1String(file));
+}
+
+// Wine's `files` through a folder of links to them in the user's cache, which fontconfig adds
+// with the cache it keeps of it: from the second start on it reads that cache instead of the
+// font files (QFontDatabase::addApplicationFont has fontconfig read every file at every start).
+// Before Qt fills its font database, so that Qt finds the fonts among the system's. False where
+// the folder cannot be made or added (a home that cannot be written, a system without
+// fontconfig).
+bool registerFromWineThroughCache(const QStringList &files)
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty())
+        return false;
+    const QString folder = linkedFontFolder(cache + QStringLiteral("/scriptlotse/fonts"),
+                                            QString::fromLatin1(WineFontDirectory), files);
+    if (folder.isEmpty() || !addFontFolderToProcess(folder))
+        return false;
+    // When Qt drops its font database for a change of its application fonts (one removed, for
+    // one), it has fontconfig forget every font the process added, the folder's too: the folder
+    // goes back in before Qt fills its database again.
+    QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
+                     [folder] { addFontFolderToProcess(folder); });
+    return true;
+}
+
+// Tahoma from Wine where the system has none: through the cached folder, else (the cache cannot
+// be written, or Qt's font database was filled before the folder came) file by file.
+void registerTahoma()
+{
+    if (systemHasFontFamily(Tahoma))
+        return;
+    const QStringList files = {QStringLiteral("tahoma.ttf"), QStringLiteral("tahomabd.ttf")};
+    if (registerFromWineThroughCache(files)
+        && QFontDatabase::families().contains(Tahoma, Qt::CaseInsensitive))
+        return;
+    registerFromWine(Tahoma, {"tahoma.ttf", "tahomabd.ttf"});
 }
 
 // Whether `font` is drawn in its own face at `devicePixelRatio`: a face Qt knows (not a stand-in
@@ -45,7 +85,7 @@ bool drawnInItsOwnFace(const QFont &font, qreal devicePixelRatio)
 
 void registerDesignFonts()
 {
-    registerFromWine(Tahoma, {"tahoma.ttf", "tahomabd.ttf"});
+    registerTahoma();
 }
 
 void registerAboutFonts()

@@ -268,7 +268,10 @@ def main():
             lines += [header, value]
         with open(os.path.join(start_dir, "Skriptlotse.ini"), "wb") as settings:
             settings.write("".join(line + "\r\n" for line in lines).encode())
-        process = subprocess.Popen([program], cwd=start_dir)
+        # The design font's folder goes into the start directory, not the user's cache.
+        cache = os.path.join(start_dir, "cache")
+        process = subprocess.Popen([program], cwd=start_dir,
+                                   env=dict(os.environ, XDG_CACHE_HOME=cache))
         try:
             app = wait_for("the program on the accessibility bus", lambda: next(
                 (a for a in pyatspi.Registry.getDesktop(0)

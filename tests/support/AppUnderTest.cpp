@@ -1,5 +1,6 @@
 #include "AppUnderTest.h"
 
+#include "PrivateCaches.h"
 #include "ui/Startup.h"
 
 #include <QAction>
@@ -7,6 +8,19 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QTest>
+
+namespace {
+
+// The caches a start makes (the design font's folder and fontconfig's cache of it) go to a
+// temporary directory of the test process, before the test's application touches any font.
+struct TemporaryCaches
+{
+    TemporaryCaches() { keepCachesIn(dir.path()); }
+    QTemporaryDir dir;
+};
+const TemporaryCaches temporaryCaches;
+
+} // namespace
 
 TemporaryStart::TemporaryStart(const std::optional<QByteArray> &settingsFile)
     : m_previousDir(QDir::currentPath())

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Fonts a process makes known to itself from a folder, where the system's font configuration
+// keeps a cache of that folder (fontconfig on Linux), so that a later start reads the cache
+// instead of the font files. One implementation per font system: FontFolder_fontconfig.cpp,
+// FontFolder_windows.cpp; the folder itself is made in FontFolder.cpp.
+
+// Whether the system's fonts hold a face of `family` (in any letter case). Asks the font
+// configuration directly, so that Qt's font database need not be filled for it.
+bool systemHasFontFamily(const QString &family);
+
+// Makes the fonts in `folder` known to this process, through the font configuration's cache of
+// the folder (written at the first call, where the cache can be written). False where the font
+// system has no such thing or the folder cannot be added; the caller then registers the files
+// one by one.
+bool addFontFolderToProcess(const QString &folder);
+
+// `folder`, made where missing, holding a link named like each of `files` to that file in
+// `sourceDirectory`, and nothing else of ours. Links that are missing or lead elsewhere, and links
+// older than a change to the file they lead to (a newer package of the fonts), are made anew, so
+// that the folder's time, by which a font cache knows it is out of date, moves on. Empty where
+// the folder or a link cannot be made, or a file is missing.
+QString linkedFontFolder(const QString &folder, const QString &sourceDirectory,
+                         const QStringList &files);
