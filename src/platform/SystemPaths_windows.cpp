@@ -134,3 +134,18 @@ QString pathSeparators()
 {
     return QStringLiteral("\\:");
 }
+
+QString unusableWinePrefix()
+{
+    return {};
+}
+
+QString legacyNameLocale()
+{
+    return {};
+}
+
+// Windows looks names up in any letter case itself: nothing is listed.
+FolderListingsKept::FolderListingsKept() : m_outermost(false) {}
+
+FolderListingsKept::~FolderListingsKept() = default;

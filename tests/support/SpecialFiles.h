@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // What a test makes for real besides plain files, directories and links, where the system has it;
@@ -11,6 +12,14 @@ bool makePipe(const QString &path);
 
 // A device node at `path` that is the null device; making one takes root.
 bool makeNullDevice(const QString &path);
+
+// A directory, or a file holding `content`, whose path is given in the system's bytes, so that
+// it may hold bytes that are not valid UTF-8; and that directory made current.
+bool makeDirectoryInBytes(const QByteArray &path);
+bool makeFileInBytes(const QByteArray &path, const QByteArray &content);
+bool enterDirectoryInBytes(const QByteArray &path);
+// Removes a file or an empty directory so named.
+bool removeInBytes(const QByteArray &path);
 
 // While it lives, writing more than `bytes` bytes into a file fails in this process, as on a full
 // disk: the write reports an error instead of the process being stopped. The test's own output

@@ -3,9 +3,11 @@
 #include <QFile>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 bool makePipe(const QString &path)
 {
@@ -15,6 +17,30 @@ bool makePipe(const QString &path)
 bool makeNullDevice(const QString &path)
 {
     return mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+}
+
+bool makeDirectoryInBytes(const QByteArray &path)
+{
+    return mkdir(path.constData(), 0700) == 0;
+}
+
+bool makeFileInBytes(const QByteArray &path, const QByteArray &content)
+{
+    const int file = open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (file < 0)
+        return false;
+    const bool written = write(file, content.constData(), size_t(content.size())) == content.size();
+    return close(file) == 0 && written;
+}
+
+bool enterDirectoryInBytes(const QByteArray &path)
+{
+    return chdir(path.constData()) == 0;
+}
+
+bool removeInBytes(const QByteArray &path)
+{
+    return unlink(path.constData()) == 0 || rmdir(path.constData()) == 0;
 }
 
 FileSizeLimit::FileSizeLimit(long long bytes)

@@ -10,6 +10,26 @@ bool makeNullDevice(const QString &)
     return false;
 }
 
+bool makeDirectoryInBytes(const QByteArray &)
+{
+    return false;
+}
+
+bool makeFileInBytes(const QByteArray &, const QByteArray &)
+{
+    return false;
+}
+
+bool enterDirectoryInBytes(const QByteArray &)
+{
+    return false;
+}
+
+bool removeInBytes(const QByteArray &)
+{
+    return false;
+}
+
 FileSizeLimit::FileSizeLimit(long long) {}
 
 FileSizeLimit::~FileSizeLimit() = default;
