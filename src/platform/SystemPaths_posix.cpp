@@ -23,6 +23,7 @@
 #include <sys/stat.h>
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -70,30 +71,41 @@ QStringList windowsNames(const QString &rest)
     return names;
 }
 
-// The folders listed while a FolderListingsKept lives: each folder's entry names, each ended by a
-// NUL, by the folder's path.
-QHash<QString, QByteArray> *keptListings = nullptr;
-
-// The entry names of `directory` (".." and "." left out), each ended by a NUL; listed once while
-// a FolderListingsKept lives.
-QByteArray folderListing(const QString &directory)
+// A name looked up in a folder in any letter case: the entry Wine takes where there is one, and
+// whether that is unsure (see existingName()).
+struct CaseLookup
 {
-    if (keptListings) {
-        if (const auto kept = keptListings->constFind(directory); kept != keptListings->cend())
-            return *kept;
-    }
-    QByteArray names;
+    std::optional<QString> found;
+    bool unsure = false;
+};
+
+// What a FolderListingsKept keeps of a folder: its entry names, each after a byte that holds its
+// length (a name has at most 255 bytes), and the names already looked up in it.
+struct KeptFolder
+{
+    std::string names;
+    QHash<QString, CaseLookup> lookups;
+};
+
+// The folders listed while a FolderListingsKept lives, by path.
+QHash<QString, KeptFolder> *keptFolders = nullptr;
+
+// The entry names of `directory` (".." and "." left out), each after a byte that holds its
+// length.
+std::string folderListing(const QString &directory)
+{
+    std::string names;
     if (DIR *folder = ::opendir(QFile::encodeName(directory).constData())) {
         while (const dirent *entry = ::readdir(folder)) {
             const char *name = entry->d_name;
             if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
                 continue;
-            names.append(name, qsizetype(std::strlen(name)) + 1);
+            const std::size_t size = std::min<std::size_t>(std::strlen(name), 255);
+            names += char(size);
+            names.append(name, size);
         }
         ::closedir(folder);
     }
-    if (keptListings)
-        keptListings->insert(directory, names);
     return names;
 }
 
@@ -145,50 +157,85 @@ CaseMatch caseMatch(QStringView entry, QStringView name)
     return match;
 }
 
+char asciiLower(char byte)
+{
+    return byte >= 'A' && byte <= 'Z' ? char(byte - 'A' + 'a') : byte;
+}
+
 bool isAscii(const char *bytes, std::size_t size)
 {
     return std::all_of(bytes, bytes + size, [](char byte) { return uchar(byte) < 0x80; });
 }
 
+// How the entry `entry` (`size` bytes of UTF-8) compares with `name` in any letter case, as cheaply
+// as the entry allows: most entries of a large folder differ in their length or first letter.
+CaseMatch entryMatch(const char *entry, std::size_t size, const QString &name,
+                     const QByteArray &nameBytes, char16_t first)
+{
+    // An entry has as many UTF-16 units as the name has, each from one to three bytes of UTF-8
+    // (two for each half of a pair); an entry of ASCII only has one byte a unit.
+    const auto units = std::size_t(name.size());
+    if (size < units || size > 3 * units)
+        return CaseMatch::None;
+    // A first letter in ASCII folds only to ASCII, and together only with ASCII letters and a
+    // few others beyond (the dotless and dotted i, the Kelvin sign, the long s): `first` is the
+    // name's first letter, folded.
+    if (uchar(entry[0]) < 0x80 && asciiLower(entry[0]) != first)
+        return CaseMatch::None;
+    const bool ascii = isAscii(entry, size);
+    if (ascii && size != units)
+        return CaseMatch::None;
+    if (ascii && std::size_t(nameBytes.size()) == units)
+        return ::strncasecmp(entry, nameBytes.constData(), size) == 0 ? CaseMatch::Sure
+                                                                      : CaseMatch::None;
+    return caseMatch(QFile::decodeName(QByteArray(entry, qsizetype(size))), name);
+}
+
+// `name` (not empty) looked up in the entries `listing` (see folderListing()).
+CaseLookup lookUp(const std::string &listing, const QString &name)
+{
+    const QByteArray nameBytes = name.toUtf8();
+    const char16_t first = widestFolding(name.at(0).unicode());
+    CaseLookup lookup;
+    for (std::size_t at = 0; at < listing.size();) {
+        const auto size = std::size_t(uchar(listing[at]));
+        const char *entry = listing.data() + at + 1;
+        at += size + 1;
+        const CaseMatch match = entryMatch(entry, size, name, nameBytes, first);
+        if (match == CaseMatch::Doubtful || (match == CaseMatch::Sure && lookup.found))
+            lookup.unsure = true;
+        else if (match == CaseMatch::Sure)
+            lookup.found = QFile::decodeName(QByteArray(entry, qsizetype(size)));
+    }
+    return lookup;
+}
+
 // `name` in the directory `directory` as Wine finds it: the name itself where it exists, else
 // the first entry by that name in another letter case; nothing where neither exists. The folder
-// is listed only where the name itself does not exist. `unsure` is set where the name itself
-// does not exist and which entry Wine takes is not sure: several entries match it in other
-// letter cases (Wine takes the first in the order the directory lists them), or one matches only
-// by a letter whose cases Wine may pair otherwise than this program.
+// is listed only where the name itself does not exist, and once while a FolderListingsKept lives.
+// `unsure` is set where the name itself does not exist and which entry Wine takes is not sure:
+// several entries match it in other letter cases (Wine takes the first in the order the
+// directory lists them), or one matches only by a letter whose cases Wine may pair otherwise
+// than this program.
 std::optional<QString> existingName(const QString &directory, const QString &name, bool &unsure)
 {
     struct stat status = {};
-    if (::lstat(QFile::encodeName(directory + u'/' + name).constData(), &status) == 0)
+    if (name.isEmpty()
+        || ::lstat(QFile::encodeName(directory + u'/' + name).constData(), &status) == 0)
         return name;
-    const QByteArray listing = folderListing(directory);
-    // An entry has as many UTF-16 units as the name has, each from one to three bytes of UTF-8
-    // (two for each half of a pair): entries of another length in bytes cannot match, nor can an
-    // entry of ASCII only unless it is as long as the name.
-    const QByteArray nameBytes = name.toUtf8();
-    const auto units = std::size_t(name.size());
-    const bool asciiName = std::size_t(nameBytes.size()) == units;
-    std::optional<QString> found;
-    for (const char *entry = listing.constData(); entry < listing.constEnd();) {
-        const std::size_t size = std::strlen(entry);
-        const char *next = entry + size + 1;
-        CaseMatch match = CaseMatch::None;
-        if (size >= units && size <= 3 * units) {
-            const bool ascii = isAscii(entry, size);
-            if (ascii && asciiName)
-                match = size == units && ::strncasecmp(entry, nameBytes.constData(), size) == 0
-                            ? CaseMatch::Sure
-                            : CaseMatch::None;
-            else if (!ascii || size == units)
-                match = caseMatch(QFile::decodeName(QByteArray(entry, qsizetype(size))), name);
-        }
-        if (match == CaseMatch::Doubtful || (match == CaseMatch::Sure && found))
-            unsure = true;
-        if (match == CaseMatch::Sure && !found)
-            found = QFile::decodeName(QByteArray(entry, qsizetype(size)));
-        entry = next;
+    CaseLookup lookup;
+    if (keptFolders) {
+        KeptFolder &kept = (*keptFolders)[directory];
+        if (kept.names.empty() && kept.lookups.isEmpty())
+            kept.names = folderListing(directory);
+        const auto known = kept.lookups.constFind(name);
+        lookup = known != kept.lookups.cend() ? *known : lookUp(kept.names, name);
+        kept.lookups.insert(name, lookup);
+    } else {
+        lookup = lookUp(folderListing(directory), name);
     }
-    return found;
+    unsure = unsure || lookup.unsure;
+    return lookup.found;
 }
 
 // `names` joined below `path`, each in the letter case it exists in, as far as they exist; the
@@ -441,17 +488,17 @@ QString legacyNameLocale()
     return locale.utf8Names ? QString() : QString::fromLocal8Bit(locale.name);
 }
 
-FolderListingsKept::FolderListingsKept() : m_outermost(keptListings == nullptr)
+FolderListingsKept::FolderListingsKept() : m_outermost(keptFolders == nullptr)
 {
     if (m_outermost)
-        keptListings = new QHash<QString, QByteArray>;
+        keptFolders = new QHash<QString, KeptFolder>;
 }
 
 FolderListingsKept::~FolderListingsKept()
 {
     if (m_outermost) {
-        delete keptListings;
-        keptListings = nullptr;
+        delete keptFolders;
+        keptFolders = nullptr;
     }
 }
 
