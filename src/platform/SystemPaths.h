@@ -71,6 +71,10 @@ QString unusableWinePrefix();
 // names in UTF-8, and on Windows.
 QString legacyNameLocale();
 
+// The locale the Wine that this program starts is given for LC_CTYPE: the environment's, or one
+// in its place (see startDetachedProgram()). Empty on Windows.
+QString wineStartLocale();
+
 // While an object of this class lives (a hand-off), each folder that the lookup of names in any
 // letter case needs is listed at most once: a folder of many entries costs one listing, however
 // often its names are looked up. Objects within its life share its listings.

@@ -488,6 +488,11 @@ QString legacyNameLocale()
     return locale.utf8Names ? QString() : QString::fromLocal8Bit(locale.name);
 }
 
+QString wineStartLocale()
+{
+    return QString::fromLocal8Bit(wineLocale().name);
+}
+
 FolderListingsKept::FolderListingsKept() : m_outermost(keptFolders == nullptr)
 {
     if (m_outermost)

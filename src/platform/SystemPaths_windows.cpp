@@ -145,6 +145,11 @@ QString legacyNameLocale()
     return {};
 }
 
+QString wineStartLocale()
+{
+    return {};
+}
+
 // Windows looks names up in any letter case itself: nothing is listed.
 FolderListingsKept::FolderListingsKept() : m_outermost(false) {}
 
