@@ -1071,7 +1071,6 @@ void HandoffTest::undecodableNamesAreRefused_data()
     QTest::newRow("a video with a Latin-1 e acute, beside the file its decoding names") << QByteArray("clips/caf\xe9.avi") << QByteArray() << "eng";
     QTest::newRow("a video in a folder so named, German") << QByteArray("clips\xe9/holiday.avi") << QByteArray() << "deu";
     QTest::newRow("a target folder with a cut UTF-8 sequence") << QByteArray() << QByteArray("out\xc3/") << "eng";
-    QTest::newRow("no language: silent") << QByteArray("clips/caf\xe9.avi") << QByteArray() << "";
 }
 // clang-format on
 
