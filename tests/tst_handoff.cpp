@@ -1236,15 +1236,17 @@ void HandoffTest::legacyLocaleWithoutUtf8TakesOnlyAscii()
     if (onWindows())
         QSKIP("Windows programs start without Wine there");
 
-    // A locale in ISO-8859-1 of a language that has no UTF-8 locale: made here, and the only one
-    // the C library finds besides its own.
-    QTemporaryDir locales;
-    QVERIFY(locales.isValid());
-    QProcess make;
-    make.start(QStringLiteral("localedef"),
-               {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
-                QStringLiteral("ISO-8859-1"), locales.filePath(QStringLiteral("xx_XX"))});
-    if (!make.waitForFinished(60000) || make.exitCode() != 0)
+    // A locale in ISO-8859-1 of a language that has no UTF-8 locale: made once for all rows, and
+    // the only one the C library finds besides its own.
+    static QTemporaryDir locales;
+    static const bool made = [] {
+        QProcess make;
+        make.start(QStringLiteral("localedef"),
+                   {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                    QStringLiteral("ISO-8859-1"), locales.filePath(QStringLiteral("xx_XX"))});
+        return locales.isValid() && make.waitForFinished(60000) && make.exitCode() == 0;
+    }();
+    if (!made)
         QSKIP("localedef cannot make a locale here (Debian's locales package)");
     const QByteArray previousPath = qgetenv("LOCPATH");
     const QByteArray previousAll = qgetenv("LC_ALL");
