@@ -13,9 +13,9 @@ packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-wine qt6-translatio
 # file), and lintian.
 package_packages=(dpkg-dev file lintian)
 # What the checks of scripts/test need besides: static analysis, the installed desktop files,
-# starting the menu entry (gio) and the .deb, and the locales whose code pages the tests start
-# Wine in.
-check_packages=(clang-format clang-tidy desktop-file-utils appstream libglib2.0-bin locales-all
+# starting the menu entry (gio) and the .deb, the locales whose code pages the tests start Wine
+# in, and the sources from which a test makes a locale that has no UTF-8 twin (locales).
+check_packages=(clang-format clang-tidy desktop-file-utils appstream libglib2.0-bin locales-all locales
     "${package_packages[@]}")
 # What the fuzzers need: clang with libFuzzer and the sanitizer runtimes.
 fuzz_packages=(clang libclang-rt-14-dev)

@@ -8,7 +8,11 @@
 #include "core/Script.h"
 #include "platform/SystemPaths.h"
 
+#include <QDirIterator>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 using Messages = QList<QStringList>; // each {caption, text}
@@ -47,12 +51,16 @@ const QStringList VideoGerman{"Hinweis!", "Video-Datei konnte nicht gefunden wer
 // What the notes that refuse a path say Windows reads otherwise.
 const QString ReadOtherwiseGerman = QStringLiteral(
     "Windows liest diese Namen anders: Namen, die auf einen Punkt oder ein Leerzeichen enden, "
-    "Gerätenamen (etwa NUL oder CON, auch mit Endung), Backslashes in Namen, Namen, die es in "
-    "mehreren Schreibweisen gibt, und Ordner, die kein Laufwerk erreicht.");
+    "Namen mit einem der Zeichen < > : \" | ? *, Gerätenamen (etwa NUL, CON oder CONIN$, auch "
+    "mit Endung oder Doppelpunkt), Backslashes in Namen, Namen, die es in mehreren Schreibweisen "
+    "gibt, Buchstaben, die Wine in anderer Schreibweise anders zuordnet (etwa ς und Σ oder ı und "
+    "I), und Ordner, die kein Laufwerk erreicht.");
 const QString ReadOtherwiseEnglish = QStringLiteral(
-    "Windows reads these names otherwise: names ending in a dot or a space, device names (such "
-    "as NUL or CON, with any extension), backslashes in names, names that exist in several "
-    "letter cases, and folders that no drive reaches.");
+    "Windows reads these names otherwise: names ending in a dot or a space, names holding one "
+    "of the characters < > : \" | ? *, device names (such as NUL, CON or CONIN$, with any "
+    "extension or colon), backslashes in names, names that exist in several letter cases, "
+    "letters that Wine pairs with other letter cases than here (such as ς and Σ, or ı and I), "
+    "and folders that no drive reaches.");
 const QStringList VideoEnglish{"Note!", "Could not found video file!"};
 
 QStringList scriptNote(const QString &languageCode, const QString &scriptPath)
@@ -150,6 +158,12 @@ private slots:
     void videoPathsWindowsReadsOtherwise_data();
     void videoPathsWindowsReadsOtherwise();
     void controlCharacterInTheFreeRate();
+    void undecodableNamesAreRefused_data();
+    void undecodableNamesAreRefused();
+    void unusableWinePrefixIsRefused_data();
+    void unusableWinePrefixIsRefused();
+    void legacyLocaleWithoutUtf8TakesOnlyAscii_data();
+    void legacyLocaleWithoutUtf8TakesOnlyAscii();
 };
 
 void HandoffTest::init()
@@ -264,6 +278,11 @@ void HandoffTest::scriptIsInTheCodePageOfTheLocale_data()
     QTest::newRow("POSIX only, the code page follows LC_ALL here: German locale, not installed here: Western") << "de_DE.UTF-8" << QStringLiteral("Jörg.avi") << QByteArray("J\xf6rg.avi");
     QTest::newRow("POSIX only, the code page follows LC_ALL here: Polish locale: L stroke in 1250") << "pl_PL.UTF-8" << QStringLiteral("Łódź.avi") << QByteArray("\xa3\xf3" "d\x9f.avi");
     QTest::newRow("POSIX only, the code page follows LC_ALL here: Russian locale: Cyrillic in 1251") << "ru_RU.UTF-8" << QStringLiteral("Дача.avi") << QByteArray("\xc4\xe0\xf7\xe0.avi");
+    QTest::newRow("POSIX only, Wine gets the UTF-8 locale of a legacy one: German in ISO-8859-1") << "de_DE" << QStringLiteral("Größe.avi") << QByteArray("Gr\xf6\xdf" "e.avi");
+    QTest::newRow("POSIX only, Wine gets the UTF-8 locale of a legacy one: German with the euro") << "de_DE@euro" << QStringLiteral("5 €.avi") << QByteArray("5 \x80.avi");
+    QTest::newRow("POSIX only, Wine gets the UTF-8 locale of a legacy one: Russian in KOI8-R") << "ru_RU.koi8r" << QStringLiteral("Дача.avi") << QByteArray("\xc4\xe0\xf7\xe0.avi");
+    QTest::newRow("POSIX only, Wine gets the UTF-8 locale of a legacy one: Japanese in EUC-JP") << "ja_JP.eucjp" << QStringLiteral("日本.avi") << QByteArray("\x93\xfa\x96\x7b.avi");
+    QTest::newRow("POSIX only, Wine gets the UTF-8 locale of a legacy one: Greek in ISO-8859-7") << "el_GR" << QStringLiteral("Ελλάδα.avi") << QByteArray("\xc5\xeb\xeb\xdc\xe4\xe1.avi");
     QTest::newRow("POSIX only, the code page follows LC_ALL here: Georgian locale, no 8-bit page: UTF-8") << "ka_GE.UTF-8" << QStringLiteral("ფილმი.avi") << QByteArray("\xe1\x83\xa4\xe1\x83\x98\xe1\x83\x9a\xe1\x83\x9b\xe1\x83\x98.avi");
 }
 // clang-format on
@@ -927,6 +946,11 @@ void HandoffTest::scriptPathsWindowsReadsOtherwise_data()
     QTest::newRow("a script named like a device") << "clips/lpt1abcd" << same << "eng" << "";
     QTest::newRow("POSIX only, Wine reads the Windows form by Windows' rules: German") << "clips/holiday.avi" << R"(scripts\)" << "deu" << "";
     QTest::newRow("POSIX only, Wine reads the Windows form by Windows' rules: no language: silent") << "clips/holiday.avi" << R"(scripts\)" << "" << "";
+    QTest::newRow("a target folder with a question mark") << "clips/holiday.avi" << "{dir}/out?/" << "eng" << "";
+    QTest::newRow("a target folder with a colon") << "clips/holiday.avi" << "{dir}/out:1/" << "eng" << "";
+    QTest::newRow("a script named like the console") << "clips/CONOUT$abcd" << same << "eng" << "";
+    QTest::newRow("POSIX only, Wine looks names up in its own letter cases: a final sigma for a capital sigma") << "clips/holiday.avi" << QStringLiteral("C:\\ς\\") << "eng" << "";
+    QTest::newRow("POSIX only, Wine looks names up in its own letter cases: a dotless i for I, German") << "clips/holiday.avi" << QStringLiteral("C:\\ı\\") << "deu" << "";
     QTest::newRow("relative with slashes: the start directory's") << "clips/holiday.avi" << "out/" << "eng" << "out/holiday.avs";
     QTest::newRow("empty: the start directory") << "clips/holiday.avi" << "" << "eng" << "holiday.avs";
 }
@@ -946,6 +970,9 @@ void HandoffTest::scriptPathsWindowsReadsOtherwise()
     const QString dir = run.dirPath();
     QVERIFY(QDir().mkpath(run.path(QStringLiteral("out"))));
     QVERIFY(QDir().mkpath(run.path(QStringLiteral("clips/out"))));
+    // Folders that Wine does not find by the letters Qt pairs with theirs.
+    QVERIFY(QDir().mkpath(run.path(QStringLiteral("wine/drive_c/Σ"))));
+    QVERIFY(QDir().mkpath(run.path(QStringLiteral("wine/drive_c/I"))));
     createFile(run.path(video));
     const QStringList before = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     target.replace("{dir}", dir);
@@ -988,6 +1015,8 @@ void HandoffTest::scriptPathsWindowsReadsOtherwise()
     QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QVERIFY(QDir(run.path(QStringLiteral("out"))).isEmpty());
     QVERIFY(QDir(run.path(QStringLiteral("clips/out"))).isEmpty());
+    QVERIFY(QDir(run.path(QStringLiteral("wine/drive_c/Σ"))).isEmpty());
+    QVERIFY(QDir(run.path(QStringLiteral("wine/drive_c/I"))).isEmpty());
 }
 
 // Table rows stay one case per line.
@@ -1002,6 +1031,12 @@ void HandoffTest::videoPathsWindowsReadsOtherwise_data()
     QTest::newRow("POSIX only, Windows makes no file by a device's name: a device name with an extension") << "clips/nul.avi" << "eng";
     QTest::newRow("POSIX only, Windows makes no file by a device's name: in capitals, German") << "clips/COM3.avi" << "deu";
     QTest::newRow("POSIX only, a backslash is a name's letter here: in a folder's name") << R"(cl\ips/holiday.avi)" << "eng";
+    QTest::newRow("POSIX only, Windows makes no file by a device's name: a device name and a colon") << "clips/nul:.avi" << "eng";
+    QTest::newRow("POSIX only, Windows makes no file by a device's name: the console, German") << "clips/con:x.avi" << "deu";
+    QTest::newRow("POSIX only, Windows makes no file by a device's name: the console's input") << "clips/conin$.avi" << "eng";
+    QTest::newRow("POSIX only, Windows takes these characters for wildcards: an asterisk") << "clips/a*b.avi" << "eng";
+    QTest::newRow("POSIX only, Windows takes these characters for wildcards: a question mark in a folder") << "cl?ps/holiday.avi" << "eng";
+    QTest::newRow("POSIX only, Windows takes these characters for redirections: angle brackets and a pipe") << "clips/<a|b>.avi" << "eng";
     QTest::newRow("no language: silent") << "clips./holiday.avi" << "";
 }
 // clang-format on
@@ -1057,6 +1092,248 @@ void HandoffTest::controlCharacterInTheFreeRate()
                                  "break) and cannot be written into an AVS script!"}}));
     QVERIFY(run.desktop().starts.isEmpty());
     QVERIFY(!QFile::exists(run.path(QStringLiteral("clips/holiday.avs"))));
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void HandoffTest::undecodableNamesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("video");  // in bytes, under the test's directory; empty: the usual one
+    QTest::addColumn<QByteArray>("target"); // in bytes, under the test's directory; empty: same as video
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("a video with a Latin-1 e acute, beside the file its decoding names") << QByteArray("clips/caf\xe9.avi") << QByteArray() << "eng";
+    QTest::newRow("a video in a folder so named, German") << QByteArray("clips\xe9/holiday.avi") << QByteArray() << "deu";
+    QTest::newRow("a target folder with a cut UTF-8 sequence") << QByteArray() << QByteArray("out\xc3/") << "eng";
+}
+// clang-format on
+
+void HandoffTest::undecodableNamesAreRefused()
+{
+    QFETCH(QByteArray, video);
+    QFETCH(QByteArray, target);
+    QFETCH(QString, language);
+    if (onWindows())
+        QSKIP("Windows names are UTF-16 and always read whole");
+
+    HandoffSettings settings;
+    settings.language = language;
+    HandoffRun run(settings);
+    const QByteArray dir = QFile::encodeName(run.dirPath()) + '/';
+    // Each name made in its bytes (Qt cannot name it to remove it), and beside it the name Qt's
+    // decoding gives, which anyone may make: neither may be handed over or written into.
+    QList<QByteArray> made;
+    const auto remove = qScopeGuard([&] {
+        for (auto name = made.crbegin(); name != made.crend(); ++name)
+            removeInBytes(dir + *name);
+    });
+    const auto makeBoth = [&](const QByteArray &path, bool file) {
+        QByteArray sofar;
+        const QList<QByteArray> names = path.split('/');
+        for (qsizetype i = 0; i < names.size() && !names.at(i).isEmpty(); ++i) {
+            sofar += (i == 0 ? "" : "/") + names.at(i);
+            if (!QFile::decodeName(sofar).contains(QChar::ReplacementCharacter)
+                && QFileInfo::exists(QFile::decodeName(dir + sofar)))
+                continue;
+            const bool last = i == names.size() - 1;
+            QVERIFY(file && last ? makeFileInBytes(dir + sofar, "video")
+                                 : makeDirectoryInBytes(dir + sofar));
+            made << sofar;
+        }
+        const QString decoded = QFile::decodeName(dir + path);
+        QVERIFY(decoded.contains(QChar::ReplacementCharacter));
+        if (file)
+            createFile(decoded);
+        else
+            QVERIFY(QDir().mkpath(decoded));
+    };
+    QString videoPath = run.video;
+    if (!video.isEmpty()) {
+        makeBoth(video, true);
+        videoPath = QFile::decodeName(dir + video);
+    }
+    QString scriptPath = videoPath.chopped(4) + QStringLiteral(".avs");
+    if (!target.isEmpty()) {
+        makeBoth(target, false);
+        run.settings.setValue(Setting::ScriptTarget, QFile::decodeName(dir + target));
+        scriptPath = QFile::decodeName(dir + target) + QStringLiteral("holiday.avs");
+    }
+    run.handOff(videoPath);
+
+    const QString path = video.isEmpty() ? scriptPath : videoPath;
+    const QStringList english{"Note!", "A name in this path is not valid UTF-8 text (shown as "
+                                       "\uFFFD), so it is not certain which file it names:\n\r\n\r"
+                                           + path
+                                           + "\n\r\n\rPlease rename the file or folder. The "
+                                             "script is not created!"};
+    const QStringList german{
+        "Hinweis!",
+        QStringLiteral("Ein Name in diesem Pfad ist kein gültiger UTF-8-Text (angezeigt als "
+                       "\uFFFD), daher ist nicht sicher, welche Datei er bezeichnet:\n\r\n\r")
+            + path
+            + QStringLiteral("\n\r\n\rBitte die Datei oder den Ordner umbenennen. Das Script "
+                             "wird nicht erzeugt!")};
+    const Messages shown = language == QLatin1String("eng")   ? Messages{english}
+                           : language == QLatin1String("deu") ? Messages{german}
+                                                              : Messages{};
+    QCOMPARE(shownMessages(run.desktop()), shown);
+    QVERIFY(run.desktop().starts.isEmpty());
+    QCOMPARE(run.handoff.scriptPath(), QString());
+    QDirIterator scripts(run.dirPath(), {QStringLiteral("*.avs")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+    QVERIFY2(!scripts.hasNext(), qPrintable(scripts.hasNext() ? scripts.next() : QString()));
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void HandoffTest::unusableWinePrefixIsRefused_data()
+{
+    QTest::addColumn<QString>("prefix"); // {dir} the test's directory, which holds the file "notes.txt"
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("relative") << "wine" << "eng" << true;
+    QTest::newRow("relative with a dot, German") << "./.wine" << "deu" << true;
+    QTest::newRow("a file") << "{dir}/notes.txt" << "eng" << true;
+    QTest::newRow("below a file") << "{dir}/notes.txt/wine" << "eng" << true;
+    QTest::newRow("an absolute folder Wine has not made yet") << "{dir}/new prefix" << "eng" << false;
+}
+// clang-format on
+
+void HandoffTest::unusableWinePrefixIsRefused()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, language);
+    QFETCH(bool, refused);
+    if (onWindows())
+        QSKIP("Windows programs start without Wine there");
+
+    HandoffSettings settings;
+    settings.language = language;
+    HandoffRun run(settings);
+    createFile(run.path(QStringLiteral("notes.txt")), "notes");
+    prefix.replace("{dir}", run.dirPath());
+    const QByteArray previous = qgetenv("WINEPREFIX");
+    qputenv("WINEPREFIX", QFile::encodeName(prefix));
+    const auto restore = qScopeGuard([&] { qputenv("WINEPREFIX", previous); });
+    run.handOff(run.video);
+
+    const QString script = run.path(QStringLiteral("clips/holiday.avs"));
+    if (!refused) {
+        QCOMPARE(shownMessages(run.desktop()), Messages{});
+        QVERIFY(QFile::exists(script));
+        return;
+    }
+    const QStringList english{"Note!", "Wine cannot use the prefix in WINEPREFIX:\n\r\n\r" + prefix
+                                           + "\n\r\n\rWine takes only the absolute path of a "
+                                             "folder, so VirtualDub would not start. Please set "
+                                             "WINEPREFIX to an absolute folder path, or unset it "
+                                             "for ~/.wine. The script is not created!"};
+    const QStringList german{
+        "Hinweis!",
+        QStringLiteral("Wine kann das Präfix in WINEPREFIX nicht verwenden:\n\r\n\r") + prefix
+            + QStringLiteral("\n\r\n\rWine nimmt nur den absoluten Pfad eines Ordners, VirtualDub "
+                             "würde also nicht starten. Bitte WINEPREFIX auf einen absoluten "
+                             "Ordnerpfad setzen oder es für ~/.wine entfernen. Das Script wird "
+                             "nicht erzeugt!")};
+    QCOMPARE(shownMessages(run.desktop()),
+             Messages{language == QLatin1String("deu") ? german : english});
+    QVERIFY(run.desktop().starts.isEmpty());
+    QCOMPARE(run.handoff.scriptPath(), QString());
+    QVERIFY(!QFile::exists(script));
+    QCOMPARE(fileBytes(run.path(QStringLiteral("notes.txt"))), QByteArray("notes"));
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void HandoffTest::legacyLocaleWithoutUtf8TakesOnlyAscii_data()
+{
+    QTest::addColumn<QString>("video");  // under the test's directory
+    QTest::addColumn<QString>("target"); // {dir} the test's directory
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("refused"); // the path the note names: {video}, {script}; empty: written
+
+    QTest::newRow("a video beyond ASCII") << "clips/Größe.avi" << "same as video" << "eng" << "{video}";
+    QTest::newRow("a video beyond ASCII, German") << "clips/Größe.avi" << "same as video" << "deu" << "{video}";
+    QTest::newRow("a video folder beyond ASCII") << "Söhne/holiday.avi" << "same as video" << "eng" << "{video}";
+    QTest::newRow("a target beyond ASCII") << "clips/holiday.avi" << "{dir}/Ausgabe ä/" << "eng" << "{script}";
+    QTest::newRow("ASCII only: written") << "clips/holiday.avi" << "{dir}/out/" << "eng" << "";
+}
+// clang-format on
+
+void HandoffTest::legacyLocaleWithoutUtf8TakesOnlyAscii()
+{
+    QFETCH(QString, video);
+    QFETCH(QString, target);
+    QFETCH(QString, language);
+    QFETCH(QString, refused);
+    if (onWindows())
+        QSKIP("Windows programs start without Wine there");
+
+    // A locale in ISO-8859-1 of a language that has no UTF-8 locale: made once for all rows, and
+    // the only one the C library finds besides its own.
+    static QTemporaryDir locales;
+    static const bool made = [] {
+        QProcess make;
+        make.start(QStringLiteral("localedef"),
+                   {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                    QStringLiteral("ISO-8859-1"), locales.filePath(QStringLiteral("xx_XX"))});
+        return locales.isValid() && make.waitForFinished(60000) && make.exitCode() == 0;
+    }();
+    if (!made)
+        QSKIP("localedef cannot make a locale here (Debian's locales package)");
+    const QByteArray previousPath = qgetenv("LOCPATH");
+    const QByteArray previousAll = qgetenv("LC_ALL");
+    qputenv("LOCPATH", QFile::encodeName(locales.path()));
+    qputenv("LC_ALL", "xx_XX");
+    const auto restore = qScopeGuard([&] {
+        previousPath.isNull() ? qunsetenv("LOCPATH") : qputenv("LOCPATH", previousPath);
+        previousAll.isNull() ? qunsetenv("LC_ALL") : qputenv("LC_ALL", previousAll);
+    });
+
+    HandoffSettings settings;
+    settings.language = language;
+    HandoffRun run(settings);
+    const QString videoPath = run.path(video);
+    createFile(videoPath);
+    QVERIFY(QDir().mkpath(run.path(QStringLiteral("out"))));
+    QVERIFY(QDir().mkpath(run.path(QStringLiteral("Ausgabe ä"))));
+    target.replace("{dir}", run.dirPath());
+    run.settings.setValue(Setting::ScriptTarget, target);
+    run.handOff(videoPath);
+
+    const QString scriptPath = target == QLatin1String("same as video")
+                                   ? videoPath.chopped(4) + QStringLiteral(".avs")
+                                   : target + QStringLiteral("holiday.avs");
+    if (refused.isEmpty()) {
+        QCOMPARE(shownMessages(run.desktop()), Messages{});
+        QVERIFY(QFile::exists(scriptPath));
+        return;
+    }
+    const QString path = refused == QLatin1String("{video}") ? videoPath : scriptPath;
+    const QStringList english{"Note!", "Wine reads file names in the character set of the locale "
+                                       "\"xx_XX\", not in UTF-8 as Scriptlotse does, and would "
+                                       "read this path as another file:\n\r\n\r"
+                                           + path
+                                           + "\n\r\n\rNo UTF-8 locale of this language is "
+                                             "installed. Please install one, start Scriptlotse in "
+                                             "a UTF-8 locale, or use only ASCII characters in the "
+                                             "path. The script is not created!"};
+    const QStringList german{
+        "Hinweis!",
+        QStringLiteral("Wine liest Dateinamen im Zeichensatz des Gebietsschemas \"xx_XX\", nicht "
+                       "in UTF-8 wie Scriptlotse, und würde diesen Pfad als eine andere Datei "
+                       "lesen:\n\r\n\r")
+            + path
+            + QStringLiteral("\n\r\n\rVon dieser Sprache ist kein UTF-8-Gebietsschema "
+                             "installiert. Bitte eines installieren, Scriptlotse in einem "
+                             "UTF-8-Gebietsschema starten oder nur ASCII-Zeichen im Pfad "
+                             "verwenden. Das Script wird nicht erzeugt!")};
+    QCOMPARE(shownMessages(run.desktop()),
+             Messages{language == QLatin1String("deu") ? german : english});
+    QVERIFY(run.desktop().starts.isEmpty());
+    QCOMPARE(run.handoff.scriptPath(), QString());
+    QVERIFY(!QFile::exists(scriptPath));
 }
 
 QTEST_MAIN(HandoffTest)

@@ -99,8 +99,11 @@ void LaunchTest::initTestCase()
     QVERIFY(m_dir.isValid());
     m_prefix = m_dir.filePath(QStringLiteral("wine prefix"));
     useWinePrefix(m_prefix);
-    for (const char *folder : {"drive_c/users/Public", "drive_c/Both", "drive_c/both"})
-        QVERIFY(QDir().mkpath(m_prefix + QStringLiteral("/") + QLatin1String(folder)));
+    for (const char *folder :
+         {"drive_c/users/Public", "drive_c/Both", "drive_c/both", "drive_c/ΛΟΓΟΣ", "drive_c/DIŞ",
+          "drive_c/İzmir", "drive_c/Café", "drive_c/kelvin", "drive_c/Sun"})
+        QVERIFY(QDir().mkpath(m_prefix + QStringLiteral("/") + QString::fromUtf8(folder)));
+    createFile(m_prefix + QStringLiteral("/drive_c/Both/οδος.avs"), "script");
     QVERIFY(
         QFile::link(QStringLiteral("users/Public"), m_prefix + QStringLiteral("/drive_c/link")));
     createFile(m_prefix + QStringLiteral("/drive_c/notes.txt"), "notes");
@@ -240,6 +243,17 @@ void LaunchTest::windowsReadsTheSameFile_data()
     QTest::newRow("POSIX only, Wine looks names up in any letter case: one of two exactly as given") << R"(C:\Both\a.avs)" << true;
     QTest::newRow("POSIX only, Wine looks names up in any letter case: two in other letter cases") << R"(C:\BOTH\a.avs)" << false;
     QTest::newRow("POSIX only, Wine looks names up in any letter case: one in another letter case") << R"(C:\USERS\a.avs)" << true;
+    QTest::newRow("POSIX only, Wine looks names up in any letter case: sigma for capital sigma") << QStringLiteral("C:\\λογοσ\\a.avs") << true;
+    QTest::newRow("POSIX only, Wine looks names up in any letter case: final sigma for capital sigma") << QStringLiteral("C:\\λογος\\a.avs") << false;
+    QTest::newRow("POSIX only, Wine looks names up in any letter case: dotless i for I") << QStringLiteral("C:\\dış\\a.avs") << false;
+    QTest::newRow("POSIX only, Wine looks names up in any letter case: i for I, s cedilla for capital") << QStringLiteral("C:\\diş\\a.avs") << true;
+    QTest::newRow("POSIX only, Wine looks names up in any letter case: i for dotted capital I") << QStringLiteral("C:\\izmir\\a.avs") << false;
+    QTest::newRow("POSIX only, Wine looks names up in any letter case: dotted capital I as it is") << QStringLiteral("C:\\İZMIR\\a.avs") << true;
+    QTest::newRow("POSIX only, Wine looks names up in any letter case: e acute in capitals") << QStringLiteral("C:\\CAFÉ\\a.avs") << true;
+    QTest::newRow("POSIX only, Wine looks names up in any letter case: Kelvin sign for k") << QStringLiteral("C:\\\u212Aelvin\\a.avs") << false;
+    QTest::newRow("POSIX only, Wine looks names up in any letter case: long s for S") << QStringLiteral("C:\\\u017Fun\\a.avs") << false;
+    QTest::newRow("POSIX only, Wine looks names up in any letter case: a file's final sigma") << QStringLiteral("C:\\Both\\ΟΔΟΣ.avs") << false;
+    QTest::newRow("POSIX only, Wine looks names up in any letter case: nothing in any case: as given") << QStringLiteral("C:\\ñame\\a.avs") << true;
 }
 // clang-format on
 
@@ -328,6 +342,13 @@ void LaunchTest::wineGetsALocaleThatKeepsTheScriptPathWhole_data()
     QTest::newRow("POSIX only, Wine takes the locale from the environment: C: C.UTF-8 instead") << QStringList{"", "", "C"} << 1252 << QStringList{"", "C.UTF-8", "C"};
     QTest::newRow("POSIX only, Wine takes the locale from the environment: LC_ALL POSIX: C.UTF-8 in its place") << QStringList{"POSIX", "", "pl_PL.UTF-8"} << 1252 << QStringList{"C.UTF-8", "", "pl_PL.UTF-8"};
     QTest::newRow("POSIX only, Wine takes the locale from the environment: a locale that is not installed: C.UTF-8 instead") << QStringList{"", "", "pl_XX.UTF-8"} << 1252 << QStringList{"", "C.UTF-8", "pl_XX.UTF-8"};
+    QTest::newRow("POSIX only, Wine names files in UTF-8: German in ISO-8859-1: its UTF-8 locale") << QStringList{"", "", "de_DE"} << 1252 << QStringList{"", "de_DE.UTF-8", "de_DE"};
+    QTest::newRow("POSIX only, Wine names files in UTF-8: German with the euro: the UTF-8 locale without it") << QStringList{"", "", "de_DE@euro"} << 1252 << QStringList{"", "de_DE.UTF-8", "de_DE@euro"};
+    QTest::newRow("POSIX only, Wine names files in UTF-8: Russian in KOI8-R in LC_ALL") << QStringList{"ru_RU.koi8r", "", "en_US.UTF-8"} << 1251 << QStringList{"ru_RU.UTF-8", "", "en_US.UTF-8"};
+    QTest::newRow("POSIX only, Wine names files in UTF-8: Russian in CP1251") << QStringList{"", "ru_RU.cp1251", ""} << 1251 << QStringList{"", "ru_RU.UTF-8", ""};
+    QTest::newRow("POSIX only, Wine names files in UTF-8: Japanese in EUC-JP") << QStringList{"", "ja_JP.eucjp", ""} << 932 << QStringList{"", "ja_JP.UTF-8", ""};
+    QTest::newRow("POSIX only, Wine names files in UTF-8: Korean in EUC-KR") << QStringList{"", "", "ko_KR.euckr"} << 949 << QStringList{"", "ko_KR.UTF-8", "ko_KR.euckr"};
+    QTest::newRow("POSIX only, Wine names files in UTF-8: Turkish in ISO-8859-9") << QStringList{"tr_TR", "", ""} << 1254 << QStringList{"tr_TR.UTF-8", "", ""};
 }
 // clang-format on
 

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <optional>
@@ -160,6 +161,8 @@ private slots:
     void anotherUsersFileShowsTheBoxNamingItsOwner_data();
     void anotherUsersFileShowsTheBoxNamingItsOwner();
     void deletedStartDirectoryWritesNothing();
+    void undecodableStartDirectoryReadsAndWritesNothing_data();
+    void undecodableStartDirectoryReadsAndWritesNothing();
     void runsOnFirstActivationOnly();
 };
 
@@ -548,6 +551,64 @@ void RefreshTest::deletedStartDirectoryWritesNothing()
     QCOMPARE(start.desktop.errors.size(), 1);
     QVERIFY(start.desktop.errors.constFirst().startsWith(QStringLiteral("Cannot create file")));
     QVERIFY(windows.mainWindow->settingsState().settings.lines().isEmpty());
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void RefreshTest::undecodableStartDirectoryReadsAndWritesNothing_data()
+{
+    QTest::addColumn<QByteArray>("name"); // the start directory's name, in bytes
+    QTest::addColumn<bool>("planted");    // a settings file in the directory Qt's reading names
+
+    QTest::newRow("a Latin-1 e acute, beside the directory its decoding names") << QByteArray("proj\xe9") << true;
+    QTest::newRow("a Latin-1 e acute, alone") << QByteArray("proj\xe9") << false;
+    QTest::newRow("a cut UTF-8 sequence") << QByteArray("caf\xc3") << true;
+}
+// clang-format on
+
+void RefreshTest::undecodableStartDirectoryReadsAndWritesNothing()
+{
+    // Qt reads each byte that is not UTF-8 as U+FFFD, whose own bytes name a sibling anyone may
+    // make in a shared folder: neither it nor the start directory may get or give the settings.
+    QFETCH(QByteArray, name);
+    QFETCH(bool, planted);
+    if (onWindows())
+        QSKIP("Windows names are UTF-16 and always read whole");
+    TemporaryStart start(std::nullopt);
+    const QByteArray parent = QFile::encodeName(start.dir.path()) + '/';
+    QVERIFY(makeDirectoryInBytes(parent + name));
+    // Qt cannot name it to remove it with the temporary directory.
+    const auto remove = qScopeGuard([&] { removeInBytes(parent + name); });
+    const QString sibling = QFile::decodeName(parent + name);
+    QVERIFY(sibling.contains(QChar::ReplacementCharacter));
+    const QByteArray plantedBytes = settingsBytes(defaultLinesWith(Setting::FrameRate, "50"));
+    if (planted) {
+        QVERIFY(QDir().mkpath(sibling));
+        QFile file(sibling + QStringLiteral("/Skriptlotse.ini"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(plantedBytes), plantedBytes.size());
+    }
+    QVERIFY(enterDirectoryInBytes(parent + name));
+
+    // The program's entry shows this box and stops; the windows, were they made, have no file.
+    const QString refusal = SettingsFile::startDirectoryRefusal(QDir::currentPath());
+    QCOMPARE(refusal, SettingsFile::UndecodableStartDirectoryText.arg(QDir::currentPath()));
+    QVERIFY(refusal.contains(sibling));
+    ProgramWindows windows;
+    QVERIFY(windows.mainWindow->settingsState().filePath.isEmpty());
+    windows.mainWindow->refreshSettings();
+
+    QVERIFY(windows.mainWindow->settingsState().settings.lines().isEmpty());
+    // The start directory itself, which Qt reaches only as the current one.
+    QVERIFY(
+        QDir(QStringLiteral(".")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    if (planted) {
+        QFile file(sibling + QStringLiteral("/Skriptlotse.ini"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), plantedBytes);
+        QCOMPARE(QDir(sibling).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("Skriptlotse.ini")});
+    }
 }
 
 void RefreshTest::runsOnFirstActivationOnly()

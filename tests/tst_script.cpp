@@ -493,6 +493,22 @@ void ScriptTest::namesWindowsReadsAsAnotherFile_data()
     QTest::newRow("lpt9") << R"(C:\lpt9.avs)" << false;
     QTest::newRow("a space before the extension") << R"(C:\nul .avs)" << false;
     QTest::newRow("COM0 is no device") << R"(C:\COM0.avs)" << true;
+    QTest::newRow("nul with a colon") << R"(Z:\clips\nul:.avi)" << false;
+    QTest::newRow("con with a colon and more") << R"(Z:\clips\con:x.avi)" << false;
+    QTest::newRow("CONIN$") << R"(Z:\clips\conin$.avi)" << false;
+    QTest::newRow("CONOUT$ in capitals") << R"(Z:\clips\CONOUT$.avi)" << false;
+    QTest::newRow("COM with a superscript one") << QStringLiteral("Z:\\clips\\COM¹.avi") << false;
+    QTest::newRow("lpt with a superscript three, alone") << QStringLiteral("C:\\lpt³") << false;
+    QTest::newRow("conin without its dollar is no device") << R"(C:\conin.avs)" << true;
+    QTest::newRow("COM4 inside a longer name") << R"(C:\COM4x.avs)" << true;
+    QTest::newRow("a question mark") << R"(Z:\clips\what?.avi)" << false;
+    QTest::newRow("an asterisk in a folder") << R"(Z:\cl*ps\holiday.avi)" << false;
+    QTest::newRow("angle brackets") << R"(Z:\<clips>\holiday.avi)" << false;
+    QTest::newRow("a pipe") << R"(Z:\clips\a|b.avi)" << false;
+    QTest::newRow("a double quote") << R"(Z:\clips\a"b.avi)" << false;
+    QTest::newRow("a colon in a folder") << R"(Z:\clips:1\holiday.avi)" << false;
+    QTest::newRow("a colon after the drive's") << R"(C::\holiday.avi)" << false;
+    QTest::newRow("a drive's name later in the path") << R"(Z:\home\c:\holiday.avi)" << false;
 }
 // clang-format on
 

@@ -14,9 +14,10 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     prepareApplication();
     // The settings file lives in the start directory; started from one that has been deleted,
-    // the program has nowhere to keep it.
-    if (QDir::currentPath().isEmpty()) {
-        platform().errorBox(nullptr, SettingsFile::NoStartDirectoryText);
+    // or whose name Qt cannot read, the program has nowhere to keep it.
+    if (const QString refusal = SettingsFile::startDirectoryRefusal(QDir::currentPath());
+        !refusal.isEmpty()) {
+        platform().errorBox(nullptr, refusal);
         return EXIT_FAILURE;
     }
     ProgramWindows windows;

@@ -51,17 +51,21 @@ const QString Paragraph = QStringLiteral("\n\r\n\r");
 // What Windows reads as another name, in the notes that refuse a path.
 const QString ReadOtherwiseGerman = QStringLiteral(
     "Windows liest diese Namen anders: Namen, die auf einen Punkt oder ein Leerzeichen enden, "
-    "Gerätenamen (etwa NUL oder CON, auch mit Endung), Backslashes in Namen, Namen, die es in "
-    "mehreren Schreibweisen gibt, und Ordner, die kein Laufwerk erreicht.");
+    "Namen mit einem der Zeichen < > : \" | ? *, Gerätenamen (etwa NUL, CON oder CONIN$, auch "
+    "mit Endung oder Doppelpunkt), Backslashes in Namen, Namen, die es in mehreren Schreibweisen "
+    "gibt, Buchstaben, die Wine in anderer Schreibweise anders zuordnet (etwa ς und Σ oder ı und "
+    "I), und Ordner, die kein Laufwerk erreicht.");
 const QString ReadOtherwiseEnglish = QStringLiteral(
-    "Windows reads these names otherwise: names ending in a dot or a space, device names (such "
-    "as NUL or CON, with any extension), backslashes in names, names that exist in several "
-    "letter cases, and folders that no drive reaches.");
+    "Windows reads these names otherwise: names ending in a dot or a space, names holding one "
+    "of the characters < > : \" | ? *, device names (such as NUL, CON or CONIN$, with any "
+    "extension or colon), backslashes in names, names that exist in several letter cases, "
+    "letters that Wine pairs with other letter cases than here (such as ς and Σ, or ı and I), "
+    "and folders that no drive reaches.");
 
 // "%1" and "%2" in a text stand for the message's details.
-const std::array<MessageRow, 14> &messageTable()
+const std::array<MessageRow, 17> &messageTable()
 {
-    static const std::array<MessageRow, 14> rows = {{
+    static const std::array<MessageRow, 17> rows = {{
         {HandoffMessage::AviSynthMissing, QStringLiteral("Error!"),
          QStringLiteral("   AviSynth konnte nicht gefunden werden, bitte Installieren!") + Paragraph
              + QString(34, u' ') + AviSynthAddress + Paragraph
@@ -196,6 +200,49 @@ const std::array<MessageRow, 14> &messageTable()
          QStringLiteral("Note!"),
          QStringLiteral("The AVS-Script is write-protected:") + Paragraph + QStringLiteral("%1")
              + Paragraph + QStringLiteral("It is not overwritten. The script is not created!"),
+         OtherLanguage::NoBox, QString()},
+        {HandoffMessage::UndecodableName, QStringLiteral("Hinweis!"),
+         QStringLiteral("Ein Name in diesem Pfad ist kein gültiger UTF-8-Text (angezeigt als "
+                        "\uFFFD), daher ist nicht sicher, welche Datei er bezeichnet:")
+             + Paragraph + QStringLiteral("%1") + Paragraph
+             + QStringLiteral("Bitte die Datei oder den Ordner umbenennen. Das Script wird nicht "
+                              "erzeugt!"),
+         QStringLiteral("Note!"),
+         QStringLiteral("A name in this path is not valid UTF-8 text (shown as \uFFFD), so it is "
+                        "not certain which file it names:")
+             + Paragraph + QStringLiteral("%1") + Paragraph
+             + QStringLiteral("Please rename the file or folder. The script is not created!"),
+         OtherLanguage::NoBox, QString()},
+        {HandoffMessage::UnusableWinePrefix, QStringLiteral("Hinweis!"),
+         QStringLiteral("Wine kann das Präfix in WINEPREFIX nicht verwenden:") + Paragraph
+             + QStringLiteral("%1") + Paragraph
+             + QStringLiteral("Wine nimmt nur den absoluten Pfad eines Ordners, VirtualDub würde "
+                              "also nicht starten. Bitte WINEPREFIX auf einen absoluten "
+                              "Ordnerpfad setzen oder es für ~/.wine entfernen. Das Script wird "
+                              "nicht erzeugt!"),
+         QStringLiteral("Note!"),
+         QStringLiteral("Wine cannot use the prefix in WINEPREFIX:") + Paragraph
+             + QStringLiteral("%1") + Paragraph
+             + QStringLiteral("Wine takes only the absolute path of a folder, so VirtualDub would "
+                              "not start. Please set WINEPREFIX to an absolute folder path, or "
+                              "unset it for ~/.wine. The script is not created!"),
+         OtherLanguage::NoBox, QString()},
+        {HandoffMessage::NameInLegacyCharacters, QStringLiteral("Hinweis!"),
+         QStringLiteral("Wine liest Dateinamen im Zeichensatz des Gebietsschemas \"%2\", nicht in "
+                        "UTF-8 wie Scriptlotse, und würde diesen Pfad als eine andere Datei "
+                        "lesen:")
+             + Paragraph + QStringLiteral("%1") + Paragraph
+             + QStringLiteral("Von dieser Sprache ist kein UTF-8-Gebietsschema installiert. Bitte "
+                              "eines installieren, Scriptlotse in einem UTF-8-Gebietsschema "
+                              "starten oder nur ASCII-Zeichen im Pfad verwenden. Das Script wird "
+                              "nicht erzeugt!"),
+         QStringLiteral("Note!"),
+         QStringLiteral("Wine reads file names in the character set of the locale \"%2\", not in "
+                        "UTF-8 as Scriptlotse does, and would read this path as another file:")
+             + Paragraph + QStringLiteral("%1") + Paragraph
+             + QStringLiteral("No UTF-8 locale of this language is installed. Please install "
+                              "one, start Scriptlotse in a UTF-8 locale, or use only ASCII "
+                              "characters in the path. The script is not created!"),
          OtherLanguage::NoBox, QString()},
     }};
     return rows;

@@ -36,6 +36,10 @@ enum class HandoffMessage {
     ScriptPlaceHoldsUsersFile, // details: the script's path
     ScriptWritten,             // details: the script's path
     ScriptPlaceWriteProtected, // details: the script's path
+    // Paths this program and Wine would read as different files.
+    UndecodableName,        // details: the path, as decoded with U+FFFD for each undecodable byte
+    UnusableWinePrefix,     // details: WINEPREFIX as set
+    NameInLegacyCharacters, // details: the path, the locale Wine reads names in
 };
 
 struct MessageBoxText

@@ -131,9 +131,18 @@ std::optional<QStringList> load(const QString &path)
 
 QString pathIn(const QString &startDirectory)
 {
-    if (startDirectory.isEmpty())
+    if (!startDirectoryRefusal(startDirectory).isEmpty())
         return {};
     return startDirectory + QDir::separator() + FileName;
+}
+
+QString startDirectoryRefusal(const QString &startDirectory)
+{
+    if (startDirectory.isEmpty())
+        return NoStartDirectoryText;
+    if (startDirectory.contains(QChar::ReplacementCharacter))
+        return UndecodableStartDirectoryText.arg(startDirectory);
+    return {};
 }
 
 QString save(const QString &path, const QStringList &lines)

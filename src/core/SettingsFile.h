@@ -51,14 +51,27 @@ QString foreignOwnerText(const QString &owner);
 std::optional<QStringList> load(const QString &path);
 
 // The settings file's path in the start directory; empty when there is no start directory
-// (the directory the program was started from has been deleted), so that the file never lands
-// anywhere else.
+// (the directory the program was started from has been deleted) or its name was not valid
+// UTF-8 (Qt reads each such byte as U+FFFD, which names another directory), so that the file
+// never lands anywhere else.
 QString pathIn(const QString &startDirectory);
+
+// The error box's text when the program cannot keep its settings file in the directory it was
+// started from, `startDirectory` as Qt reads it: one that no longer exists (empty), or one whose
+// name was not valid UTF-8. Empty when it can.
+QString startDirectoryRefusal(const QString &startDirectory);
 
 // The error box's text when the program is started from a directory that no longer exists.
 inline const QString NoStartDirectoryText = QStringLiteral(
     "The directory Scriptlotse was started from no longer exists. Scriptlotse keeps its "
     "settings file \"Skriptlotse.ini\" there; start it from an existing directory.");
+
+// The error box's text when the name of the directory the program was started from is not
+// valid UTF-8; "%1" is the name as Qt reads it.
+inline const QString UndecodableStartDirectoryText = QStringLiteral(
+    "The name of the directory Scriptlotse was started from, \"%1\", is not valid UTF-8 text "
+    "(shown as \uFFFD). Scriptlotse keeps its settings file \"Skriptlotse.ini\" there and cannot "
+    "name it; start it from a directory whose name is valid UTF-8.");
 
 // Why save() leaves a file alone that load() refused.
 inline const QString RefusedFileReason = QStringLiteral(

@@ -3,14 +3,19 @@
 #include <QRegularExpression>
 #include <QStringView>
 
+#include <algorithm>
+
 namespace {
 
-// A device name with any extension: CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9, in any
-// letter case; spaces before the extension make no difference to Windows.
-bool isDeviceName(const QString &name)
+// A device name as Windows takes it: CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9 (also with
+// the superscript digits ¹ ² ³), CONIN$ and CONOUT$, in any letter case, alone or followed by
+// anything that starts with a dot or a colon ("nul.avs", "con:x.avi"); spaces before that make no
+// difference to Windows.
+bool isDeviceName(QStringView name)
 {
     static const QRegularExpression device(
-        QStringLiteral(R"(\A(con|prn|aux|nul|com[1-9]|lpt[1-9]) *(\..*)?\z)"),
+        QStringLiteral(
+            u"\\A(con|prn|aux|nul|com[1-9¹²³]|lpt[1-9¹²³]|conin\\$|conout\\$) *([.:].*)?\\z"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     return device.match(name).hasMatch();
 }
@@ -19,6 +24,15 @@ bool isDriveName(QStringView name)
 {
     return name.size() == 2 && name.at(1) == u':' && name.at(0).isLetter()
            && name.at(0).unicode() < 0x80;
+}
+
+// The characters no Windows name may hold: Windows reads them as wildcards, a stream's or a
+// drive's colon, or redirections, and never as the file so named.
+bool holdsReservedCharacter(QStringView name)
+{
+    static constexpr QStringView reserved = u"<>:\"|?*";
+    return std::any_of(name.cbegin(), name.cend(),
+                       [](QChar character) { return reserved.contains(character); });
 }
 
 } // namespace
@@ -42,8 +56,8 @@ bool windowsKeepsNames(const QString &windowsPath)
         last = name;
         if (drive || name == u"." || name == u"..")
             continue;
-        if (name.endsWith(u'.') || name.endsWith(u' '))
+        if (name.endsWith(u'.') || name.endsWith(u' ') || holdsReservedCharacter(name))
             return false;
     }
-    return last.isEmpty() || !isDeviceName(last.toString());
+    return last.isEmpty() || !isDeviceName(last);
 }

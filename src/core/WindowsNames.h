@@ -6,6 +6,8 @@
 
 // False when Windows, given `windowsPath` (a path in its own form, "\" or "/" between names),
 // would open another file than the one the names spell: it drops the dots and spaces at the end
-// of every name ("clips." is read as "clips"), and it takes a device name in the last place,
-// with any extension ("nul.avs", "COM1.avi"), for the device.
+// of every name ("clips." is read as "clips"), it reads the characters < > : " | ? * in a name as
+// wildcards, streams or redirections (the drive's colon aside), and it takes a device name in the
+// last place, with anything after it that starts with a dot or a colon ("nul.avs", "COM1.avi",
+// "con:x.avi", "CONOUT$.avi"), for the device.
 bool windowsKeepsNames(const QString &windowsPath);

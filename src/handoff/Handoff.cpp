@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 HandoffNotice message(HandoffMessage message, const QStringList &details = {})
@@ -43,9 +45,32 @@ std::optional<HandoffMessage> reasonNotToWrite(const QString &scriptPath, const 
     return std::nullopt;
 }
 
+// A path with a name that was not valid UTF-8: Qt reads each such byte as U+FFFD, and so the
+// path as another file's, whose name holds that character's bytes.
+bool holdsUndecodableName(const QString &path)
+{
+    return path.contains(QChar::ReplacementCharacter);
+}
+
+// The first of `paths` that Wine, reading names in the character set of a locale other than
+// UTF-8, would read as another name; nothing where Wine reads names as Qt gives them.
+std::optional<HandoffNotice> legacyNameFault(const QStringList &paths, const System &system)
+{
+    const QString locale = system.legacyNameLocale();
+    if (locale.isEmpty())
+        return std::nullopt;
+    for (const QString &path : paths) {
+        if (std::any_of(path.cbegin(), path.cend(), [](QChar c) { return c.unicode() >= 0x80; }))
+            return message(HandoffMessage::NameInLegacyCharacters, {path, locale});
+    }
+    return std::nullopt;
+}
+
 // Why the video cannot go into the script; nothing when it can.
 std::optional<HandoffNotice> videoFault(const HandoffRequest &request, const System &system)
 {
+    if (holdsUndecodableName(request.video))
+        return message(HandoffMessage::UndecodableName, {request.video});
     if (!system.fileExists(request.video))
         return message(HandoffMessage::VideoMissing);
     switch (scriptStringFault(request.video)) {
@@ -85,6 +110,10 @@ std::optional<HandoffNotice> Handoff::aviSynthWarning(const SettingsList &settin
 std::optional<HandoffNotice> Handoff::handOff(const HandoffRequest &request,
                                               const SettingsList &settings, System &system)
 {
+    // A folder looked up in any letter case is listed once, however often its names are.
+    const FolderListingsKept listings;
+    if (const QString prefix = system.unusableWinePrefix(); !prefix.isEmpty())
+        return message(HandoffMessage::UnusableWinePrefix, {prefix});
     const QString forward = settings.value(Setting::ScriptForward);
     const QString virtualDub = settings.value(Setting::VirtualDubPath);
     if (forward == SettingsToken::True && !system.fileExists(virtualDub))
@@ -103,6 +132,12 @@ std::optional<HandoffNotice> Handoff::handOff(const HandoffRequest &request,
 
     m_name = scriptNameAtTarget(m_name, settings.value(Setting::ScriptTarget));
     const QString scriptPath = scriptPathFor(m_name);
+    if (holdsUndecodableName(scriptPath))
+        return message(HandoffMessage::UndecodableName, {scriptPath});
+    if (std::optional<HandoffNotice> fault = legacyNameFault(
+            {request.video, scriptPath, forward == SettingsToken::True ? virtualDub : QString()},
+            system))
+        return fault;
 
     // The script's directory is opened once: the look at the place, the write and the later
     // removal all act on it, whatever is swapped on the path meanwhile.

@@ -57,3 +57,13 @@ QString System::pathSeparators() const
 {
     return ::pathSeparators();
 }
+
+QString System::unusableWinePrefix() const
+{
+    return ::unusableWinePrefix();
+}
+
+QString System::legacyNameLocale() const
+{
+    return ::legacyNameLocale();
+}

@@ -51,4 +51,11 @@ public:
 
     // The characters after which a path's file name begins.
     virtual QString pathSeparators() const;
+
+    // WINEPREFIX where Wine cannot use it; see unusableWinePrefix() in SystemPaths.h.
+    virtual QString unusableWinePrefix() const;
+
+    // The locale of another character set than UTF-8 that Wine reads names in; see
+    // legacyNameLocale() in SystemPaths.h.
+    virtual QString legacyNameLocale() const;
 };

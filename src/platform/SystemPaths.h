@@ -60,3 +60,32 @@ AnsiText ansiTextInCodePage(const QString &text, int codePage);
 
 // The characters after which a path's file name begins.
 QString pathSeparators();
+
+// WINEPREFIX where Wine cannot use it as its prefix: a relative path, a file, or a path below a
+// file. Empty where it can, where it is not set, and on Windows.
+QString unusableWinePrefix();
+
+// The locale whose character set (not UTF-8) the Wine that this program starts reads file names
+// in, where no UTF-8 locale of that language is installed to start it with: such a Wine reads
+// a name beyond ASCII as another name than the one Qt gives the file. Empty where Wine reads
+// names in UTF-8, and on Windows.
+QString legacyNameLocale();
+
+// The locale the Wine that this program starts is given for LC_CTYPE: the environment's, or one
+// in its place (see startDetachedProgram()). Empty on Windows.
+QString wineStartLocale();
+
+// While an object of this class lives (a hand-off), each folder that the lookup of names in any
+// letter case needs is listed at most once: a folder of many entries costs one listing, however
+// often its names are looked up. Objects within its life share its listings.
+class FolderListingsKept
+{
+public:
+    FolderListingsKept();
+    ~FolderListingsKept();
+    FolderListingsKept(const FolderListingsKept &) = delete;
+    FolderListingsKept &operator=(const FolderListingsKept &) = delete;
+
+private:
+    bool m_outermost;
+};

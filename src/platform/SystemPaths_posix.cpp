@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -13,12 +14,16 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <iconv.h>
+#include <langinfo.h>
 #include <locale.h>
+#include <strings.h>
 #include <sys/stat.h>
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -66,38 +71,181 @@ QStringList windowsNames(const QString &rest)
     return names;
 }
 
-// `name` in the directory `directory` as Wine finds it: the name itself where it exists, else
-// the first entry by that name in another letter case; nothing where neither exists. Where the
-// name itself does not exist but several entries match it in other letter cases, `ambiguous` is
-// set: which of them Wine takes depends on the order the directory lists them in.
-std::optional<QString> existingName(const QString &directory, const QString &name, bool &ambiguous)
+// A name looked up in a folder in any letter case: the entry Wine takes where there is one, and
+// whether that is unsure (see existingName()).
+struct CaseLookup
 {
-    const QFileInfo exact(directory + u'/' + name);
-    if (exact.exists() || exact.isSymLink())
-        return name;
-    const QStringList entries = QDir(directory).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     std::optional<QString> found;
-    for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) != 0)
-            continue;
-        if (found)
-            ambiguous = true;
-        else
-            found = entry;
+    bool unsure = false;
+};
+
+// What a FolderListingsKept keeps of a folder: its entry names, each after a byte that holds its
+// length (a name has at most 255 bytes), and the names already looked up in it.
+struct KeptFolder
+{
+    std::string names;
+    QHash<QString, CaseLookup> lookups;
+};
+
+// The folders listed while a FolderListingsKept lives, by path.
+QHash<QString, KeptFolder> *keptFolders = nullptr;
+
+// The entry names of `directory` (".." and "." left out), each after a byte that holds its
+// length.
+std::string folderListing(const QString &directory)
+{
+    std::string names;
+    if (DIR *folder = ::opendir(QFile::encodeName(directory).constData())) {
+        while (const dirent *entry = ::readdir(folder)) {
+            const char *name = entry->d_name;
+            if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+                continue;
+            const std::size_t size = std::min<std::size_t>(std::strlen(name), 255);
+            names += char(size);
+            names.append(name, size);
+        }
+        ::closedir(folder);
     }
-    return found;
+    return names;
+}
+
+// How an entry's name compares with a name looked up in any letter case.
+enum class CaseMatch {
+    None,
+    Sure,     // the same letters, at most in the other case of letters that pair one to one
+    Doubtful, // a match only by a letter whose cases this program and Wine may pair otherwise
+};
+
+// A letter with all its case forms folded together, as widely as any folding may take it: the
+// final sigma with the sigma, the dotless and the dotted i with i, the Kelvin sign with k.
+char16_t widestFolding(char16_t unit)
+{
+    // The dotted İ lowers to i in Unicode's simple mapping, which Qt leaves out.
+    if (unit == u'\u0130')
+        return u'i';
+    return QChar::toCaseFolded(QChar::toLower(QChar::toUpper(unit)));
+}
+
+// Whether `a` and `b` (which fold together) are the two cases of one letter that every folding
+// pairs alike: ASCII letters, and letters whose upper and lower case map one to one (é and É,
+// σ and Σ). Not the final sigma, the dotless ı or the dotted İ, the Kelvin sign, the long s, the
+// micro sign and their like: Wine's table pairs them otherwise than Qt does, or not at all.
+bool pairsAlike(char16_t a, char16_t b)
+{
+    if (a < 0x80 && b < 0x80)
+        return true;
+    return QChar::toUpper(a) == QChar::toUpper(b) && QChar::toLower(a) == QChar::toLower(b)
+           && QChar::toCaseFolded(a) == QChar::toCaseFolded(b);
+}
+
+// Wine compares names unit by unit of UTF-16, in its own table of letter cases.
+CaseMatch caseMatch(QStringView entry, QStringView name)
+{
+    if (entry.size() != name.size())
+        return CaseMatch::None;
+    CaseMatch match = CaseMatch::Sure;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t a = entry.at(i).unicode();
+        const char16_t b = name.at(i).unicode();
+        if (a == b)
+            continue;
+        if (widestFolding(a) != widestFolding(b))
+            return CaseMatch::None;
+        if (!pairsAlike(a, b))
+            match = CaseMatch::Doubtful;
+    }
+    return match;
+}
+
+char asciiLower(char byte)
+{
+    return byte >= 'A' && byte <= 'Z' ? char(byte - 'A' + 'a') : byte;
+}
+
+bool isAscii(const char *bytes, std::size_t size)
+{
+    return std::all_of(bytes, bytes + size, [](char byte) { return uchar(byte) < 0x80; });
+}
+
+// How the entry `entry` (`size` bytes of UTF-8) compares with `name` in any letter case, as cheaply
+// as the entry allows: most entries of a large folder differ in their length or first letter.
+CaseMatch entryMatch(const char *entry, std::size_t size, const QString &name,
+                     const QByteArray &nameBytes, char16_t first)
+{
+    // An entry has as many UTF-16 units as the name has, each from one to three bytes of UTF-8
+    // (two for each half of a pair); an entry of ASCII only has one byte a unit.
+    const auto units = std::size_t(name.size());
+    if (size < units || size > 3 * units)
+        return CaseMatch::None;
+    // A first letter in ASCII folds only to ASCII, and together only with ASCII letters and a
+    // few others beyond (the dotless and dotted i, the Kelvin sign, the long s): `first` is the
+    // name's first letter, folded.
+    if (uchar(entry[0]) < 0x80 && asciiLower(entry[0]) != first)
+        return CaseMatch::None;
+    const bool ascii = isAscii(entry, size);
+    if (ascii && size != units)
+        return CaseMatch::None;
+    if (ascii && std::size_t(nameBytes.size()) == units)
+        return ::strncasecmp(entry, nameBytes.constData(), size) == 0 ? CaseMatch::Sure
+                                                                      : CaseMatch::None;
+    return caseMatch(QFile::decodeName(QByteArray(entry, qsizetype(size))), name);
+}
+
+// `name` (not empty) looked up in the entries `listing` (see folderListing()).
+CaseLookup lookUp(const std::string &listing, const QString &name)
+{
+    const QByteArray nameBytes = name.toUtf8();
+    const char16_t first = widestFolding(name.at(0).unicode());
+    CaseLookup lookup;
+    for (std::size_t at = 0; at < listing.size();) {
+        const auto size = std::size_t(uchar(listing[at]));
+        const char *entry = listing.data() + at + 1;
+        at += size + 1;
+        const CaseMatch match = entryMatch(entry, size, name, nameBytes, first);
+        if (match == CaseMatch::Doubtful || (match == CaseMatch::Sure && lookup.found))
+            lookup.unsure = true;
+        else if (match == CaseMatch::Sure)
+            lookup.found = QFile::decodeName(QByteArray(entry, qsizetype(size)));
+    }
+    return lookup;
+}
+
+// `name` in the directory `directory` as Wine finds it: the name itself where it exists, else
+// the first entry by that name in another letter case; nothing where neither exists. The folder
+// is listed only where the name itself does not exist, and once while a FolderListingsKept lives.
+// `unsure` is set where the name itself does not exist and which entry Wine takes is not sure:
+// several entries match it in other letter cases (Wine takes the first in the order the
+// directory lists them), or one matches only by a letter whose cases Wine may pair otherwise
+// than this program.
+std::optional<QString> existingName(const QString &directory, const QString &name, bool &unsure)
+{
+    struct stat status = {};
+    if (name.isEmpty()
+        || ::lstat(QFile::encodeName(directory + u'/' + name).constData(), &status) == 0)
+        return name;
+    CaseLookup lookup;
+    if (keptFolders) {
+        KeptFolder &kept = (*keptFolders)[directory];
+        if (kept.names.empty() && kept.lookups.isEmpty())
+            kept.names = folderListing(directory);
+        const auto known = kept.lookups.constFind(name);
+        lookup = known != kept.lookups.cend() ? *known : lookUp(kept.names, name);
+        kept.lookups.insert(name, lookup);
+    } else {
+        lookup = lookUp(folderListing(directory), name);
+    }
+    unsure = unsure || lookup.unsure;
+    return lookup.found;
 }
 
 // `names` joined below `path`, each in the letter case it exists in, as far as they exist; the
-// names from the first missing one on as they are given. `ambiguous` tells whether a name
-// matched several entries.
-QString resolvedBelow(QString path, const QStringList &names, bool &ambiguous)
+// names from the first missing one on as they are given. `unsure` tells whether Wine might take
+// another entry for a name (see existingName()).
+QString resolvedBelow(QString path, const QStringList &names, bool &unsure)
 {
     bool existing = true;
     for (const QString &name : names) {
-        std::optional<QString> found =
-            existing ? existingName(path, name, ambiguous) : std::nullopt;
+        std::optional<QString> found = existing ? existingName(path, name, unsure) : std::nullopt;
         existing = found.has_value();
         path += u'/' + found.value_or(name);
     }
@@ -106,8 +254,8 @@ QString resolvedBelow(QString path, const QStringList &names, bool &ambiguous)
 
 QString resolvedBelow(const QString &path, const QStringList &names)
 {
-    bool ambiguous = false;
-    return resolvedBelow(path, names, ambiguous);
+    bool unsure = false;
+    return resolvedBelow(path, names, unsure);
 }
 
 // A directory as the file system knows it, whichever path leads to it: device and inode.
@@ -207,31 +355,76 @@ QByteArray environmentCtypeLocale()
     return {};
 }
 
-// Whether Wine can take the environment's LC_CTYPE locale as it stands: one that is installed
-// and is not the C locale. In the C locale, Wine drops the top bit of every byte of a UTF-8
-// argument, so a script path with a letter beyond ASCII would reach VirtualDub as another path.
-bool wineTakesEnvironmentLocale()
-{
-    const QByteArray name = environmentCtypeLocale();
-    if (name.isEmpty() || name == "C" || name == "POSIX")
-        return false;
-    locale_t installed = newlocale(LC_CTYPE_MASK, name.constData(), locale_t(nullptr));
-    if (!installed)
-        return false;
-    freelocale(installed);
-    return true;
-}
-
 // What Wine is started with where it cannot take the environment's locale: C.UTF-8, which the C
 // library always has, keeps every argument whole.
 const char *const WholeArgumentsLocale = "C.UTF-8";
 
+// The character set of an installed locale, such as "UTF-8" or "ISO-8859-1"; nothing where the
+// locale is not installed.
+std::optional<QByteArray> characterSet(const QByteArray &locale)
+{
+    locale_t installed = newlocale(LC_CTYPE_MASK, locale.constData(), locale_t(nullptr));
+    if (!installed)
+        return std::nullopt;
+    QByteArray set = nl_langinfo_l(CODESET, installed);
+    freelocale(installed);
+    return set;
+}
+
+// The locale Wine reads file names and its command line in, and takes its code page from.
+struct WineLocale
+{
+    QByteArray name;
+    bool replaced = false; // not the environment's own: the start sets it
+    bool utf8Names = true; // false: names in another character set than UTF-8
+};
+
+// Where the environment's locale names files in another character set than UTF-8 (de_DE in
+// ISO-8859-1, ru_RU.koi8r, ja_JP.eucjp), the UTF-8 locale of the same language and territory
+// (and modifier, where it has one) that Wine gives the same ANSI code page; nothing where none is
+// installed.
+std::optional<QByteArray> utf8Counterpart(const QByteArray &locale)
+{
+    static const QRegularExpression parts(QStringLiteral(R"(^([^.@]+)(?:\.[^@]*)?(@.+)?$)"));
+    const QString name = QString::fromLatin1(locale);
+    const QRegularExpressionMatch match = parts.match(name);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString base = match.captured(1) + QStringLiteral(".UTF-8");
+    const int codePage = ansiCodePageForLocale(name);
+    for (const QString &candidate : {base + match.captured(2), base}) {
+        const QByteArray bytes = candidate.toLatin1();
+        const std::optional<QByteArray> set = characterSet(bytes);
+        if (set && *set == "UTF-8" && ansiCodePageForLocale(candidate) == codePage)
+            return bytes;
+    }
+    return std::nullopt;
+}
+
+// The locale of the Wine that this program starts. The environment's where Wine reads names in
+// UTF-8 there, as Qt names files. In the C locale, or one that is not installed, Wine drops the
+// top bit of every byte of a UTF-8 argument: C.UTF-8 instead. In a locale of another character
+// set, that language's UTF-8 locale, whose ANSI code page is the same; where none is installed,
+// the environment's, and names beyond ASCII cannot go over (legacyNameLocale()).
+WineLocale wineLocale()
+{
+    const QByteArray name = environmentCtypeLocale();
+    if (name.isEmpty() || name == "C" || name == "POSIX")
+        return {WholeArgumentsLocale, true, true};
+    const std::optional<QByteArray> set = characterSet(name);
+    if (!set)
+        return {WholeArgumentsLocale, true, true};
+    if (*set == "UTF-8")
+        return {name, false, true};
+    if (const std::optional<QByteArray> counterpart = utf8Counterpart(name))
+        return {*counterpart, true, true};
+    return {name, false, false};
+}
+
 // The ANSI code page of the Wine that this program starts.
 int wineCodePage()
 {
-    const QByteArray locale =
-        wineTakesEnvironmentLocale() ? environmentCtypeLocale() : QByteArray(WholeArgumentsLocale);
-    return ansiCodePageForLocale(QString::fromLocal8Bit(locale));
+    return ansiCodePageForLocale(QString::fromLocal8Bit(wineLocale().name));
 }
 
 } // namespace
@@ -247,13 +440,13 @@ QString startDetachedProgram(const QString &program, const QString &scriptPath,
     if (isExeName(program)) {
         process.setProgram(QStringLiteral("wine"));
         process.setArguments({file, windowsFormPath(scriptPath)});
-        if (!wineTakesEnvironmentLocale()) {
+        if (const WineLocale locale = wineLocale(); locale.replaced) {
             // LC_ALL outranks LC_CTYPE: where it is set, it is the one to replace.
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             const QString variable = environment.value(QStringLiteral("LC_ALL")).isEmpty()
                                          ? QStringLiteral("LC_CTYPE")
                                          : QStringLiteral("LC_ALL");
-            environment.insert(variable, QString::fromLatin1(WholeArgumentsLocale));
+            environment.insert(variable, QString::fromLatin1(locale.name));
             process.setProcessEnvironment(environment);
         }
     } else {
@@ -272,6 +465,46 @@ QString startDetachedProgram(const QString &program, const QString &scriptPath,
     if (!QFileInfo::exists(file))
         return startFailureReason(StartFailure::ProgramMissing, workingDirectory);
     return process.errorString();
+}
+
+QString unusableWinePrefix()
+{
+    const QString configured = qEnvironmentVariable("WINEPREFIX");
+    if (configured.isEmpty())
+        return {};
+    if (!configured.startsWith(u'/'))
+        return configured;
+    // A file, or a path below one: Wine can neither make nor open a folder there.
+    struct stat status = {};
+    if (::stat(QFile::encodeName(configured).constData(), &status) == 0 ? !S_ISDIR(status.st_mode)
+                                                                        : errno == ENOTDIR)
+        return configured;
+    return {};
+}
+
+QString legacyNameLocale()
+{
+    const WineLocale locale = wineLocale();
+    return locale.utf8Names ? QString() : QString::fromLocal8Bit(locale.name);
+}
+
+QString wineStartLocale()
+{
+    return QString::fromLocal8Bit(wineLocale().name);
+}
+
+FolderListingsKept::FolderListingsKept() : m_outermost(keptFolders == nullptr)
+{
+    if (m_outermost)
+        keptFolders = new QHash<QString, KeptFolder>;
+}
+
+FolderListingsKept::~FolderListingsKept()
+{
+    if (m_outermost) {
+        delete keptFolders;
+        keptFolders = nullptr;
+    }
 }
 
 QString systemDirectoryPath()
@@ -333,11 +566,12 @@ bool windowsReadsSameFile(const QString &path)
     QString rest;
     if (splitDrivePath(path, drive, rest)) {
         // Wine takes the first of several names that differ in letter case only in the order
-        // the directory lists them, which need not be the order found here.
-        bool ambiguous = false;
+        // the directory lists them, which need not be the order found here, and pairs some
+        // letters with other cases than Qt does.
+        bool unsure = false;
         resolvedBelow(winePrefix() + QStringLiteral("/dosdevices/") + drive + u':',
-                      windowsNames(rest), ambiguous);
-        return !ambiguous && windowsKeepsNames(path);
+                      windowsNames(rest), unsure);
+        return !unsure && windowsKeepsNames(path);
     }
     static const QRegularExpression driveRelative(QStringLiteral("^[A-Za-z]:"));
     if (path.contains(u'\\') || driveRelative.match(path).hasMatch()

@@ -134,3 +134,23 @@ QString pathSeparators()
 {
     return QStringLiteral("\\:");
 }
+
+QString unusableWinePrefix()
+{
+    return {};
+}
+
+QString legacyNameLocale()
+{
+    return {};
+}
+
+QString wineStartLocale()
+{
+    return {};
+}
+
+// Windows looks names up in any letter case itself: nothing is listed.
+FolderListingsKept::FolderListingsKept() : m_outermost(false) {}
+
+FolderListingsKept::~FolderListingsKept() = default;

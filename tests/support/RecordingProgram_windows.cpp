@@ -1,8 +1,9 @@
 // The Windows stand-in for VirtualDub: writes its working directory and its argument vector, as
 // Windows splits its command line, to the file named by SCRIPTLOTSE_RECORD, in the same form as
 // RecordingProgram.cpp (UTF-8, NUL-separated, working directory first). The command line itself,
-// as the starting program built it, goes to the same name with ".commandline" added. Both appear
-// whole: each is written beside its target and then renamed.
+// as the starting program built it, goes to the same name with ".commandline" added, and the ANSI
+// code page it runs in (GetACP) to ".acp". Each appears whole: it is written beside its target
+// and then renamed.
 #include <windows.h>
 
 #include <shellapi.h>
@@ -51,7 +52,8 @@ int main()
     LocalFree(argv);
 
     const std::wstring target(record);
-    if (!writeWhole(target + L".commandline", utf8(GetCommandLineW())))
+    if (!writeWhole(target + L".commandline", utf8(GetCommandLineW()))
+        || !writeWhole(target + L".acp", std::to_string(GetACP())))
         return 1;
     return writeWhole(target, entries) ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // What a test makes for real besides plain files, directories and links, where the system has it;
@@ -19,6 +20,14 @@ constexpr unsigned AnotherUserId = 4242;
 // AnotherUserId, as if that user had made it; needs root. False where the system has no such
 // owners or the test may not.
 bool giveToAnotherUser(const QString &path);
+
+// A directory, or a file holding `content`, whose path is given in the system's bytes, so that
+// it may hold bytes that are not valid UTF-8; and that directory made current.
+bool makeDirectoryInBytes(const QByteArray &path);
+bool makeFileInBytes(const QByteArray &path, const QByteArray &content);
+bool enterDirectoryInBytes(const QByteArray &path);
+// Removes a file or an empty directory so named.
+bool removeInBytes(const QByteArray &path);
 
 // While it lives, writing more than `bytes` bytes into a file fails in this process, as on a full
 // disk: the write reports an error instead of the process being stopped. The test's own output

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -21,6 +22,30 @@ bool makeNullDevice(const QString &path)
 bool giveToAnotherUser(const QString &path)
 {
     return lchown(QFile::encodeName(path).constData(), AnotherUserId, gid_t(-1)) == 0;
+}
+
+bool makeDirectoryInBytes(const QByteArray &path)
+{
+    return mkdir(path.constData(), 0700) == 0;
+}
+
+bool makeFileInBytes(const QByteArray &path, const QByteArray &content)
+{
+    const int file = open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (file < 0)
+        return false;
+    const bool written = write(file, content.constData(), size_t(content.size())) == content.size();
+    return close(file) == 0 && written;
+}
+
+bool enterDirectoryInBytes(const QByteArray &path)
+{
+    return chdir(path.constData()) == 0;
+}
+
+bool removeInBytes(const QByteArray &path)
+{
+    return unlink(path.constData()) == 0 || rmdir(path.constData()) == 0;
 }
 
 FileSizeLimit::FileSizeLimit(long long bytes)

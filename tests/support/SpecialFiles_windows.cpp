@@ -15,6 +15,26 @@ bool giveToAnotherUser(const QString &)
     return false;
 }
 
+bool makeDirectoryInBytes(const QByteArray &)
+{
+    return false;
+}
+
+bool makeFileInBytes(const QByteArray &, const QByteArray &)
+{
+    return false;
+}
+
+bool enterDirectoryInBytes(const QByteArray &)
+{
+    return false;
+}
+
+bool removeInBytes(const QByteArray &)
+{
+    return false;
+}
+
 FileSizeLimit::FileSizeLimit(long long) {}
 
 FileSizeLimit::~FileSizeLimit() = default;
