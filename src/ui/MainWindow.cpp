@@ -109,16 +109,25 @@ void setAccessibleTexts(QWidget *window, CaptionRow::Window which, const QString
 
 void setCaption(QObject *control, const QString &text)
 {
+    // Screen readers hear of every new name at once: a running one answers from what it was
+    // told last. Qt tells them of a button's new text itself; a new accessible name is told too.
+    auto *action = qobject_cast<QAction *>(control);
     if (auto *menu = qobject_cast<QMenu *>(control))
-        menu->setTitle(text);
-    else if (auto *action = qobject_cast<QAction *>(control))
+        action = menu->menuAction();
+    if (action) {
+        if (action->text() == text)
+            return;
         action->setText(text);
-    else if (auto *groupBox = qobject_cast<QGroupBox *>(control))
+        announceNameChange(action);
+    } else if (auto *groupBox = qobject_cast<QGroupBox *>(control)) {
         groupBox->setTitle(text);
-    else if (auto *button = qobject_cast<QAbstractButton *>(control))
+        groupBox->setAccessibleName(nameOfCaption(text));
+    } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         button->setText(text);
-    else if (auto *widget = qobject_cast<QWidget *>(control); widget && widget->isWindow())
+    } else if (auto *widget = qobject_cast<QWidget *>(control); widget && widget->isWindow()) {
         widget->setWindowTitle(text);
+        widget->setAccessibleName(nameOfCaption(text));
+    }
 }
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
@@ -170,14 +179,13 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
     // The picture buttons take no focus, so keys of their own stand in for them; F10 opens the
     // menu bar as it does in Windows' own programs.
-    connect(addWindowKey(this, {QKeySequence(Qt::CTRL | Qt::Key_O)}), &QAction::triggered,
-            openButton, &QToolButton::click);
-    connect(addWindowKey(this, {QKeySequence(Qt::CTRL | Qt::Key_Return),
-                                QKeySequence(Qt::CTRL | Qt::Key_Enter)}),
-            &QAction::triggered, handOffButton, &QToolButton::click);
+    addButtonKeys(openButton, {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    addButtonKeys(handOffButton, {QKeySequence(Qt::CTRL | Qt::Key_Return),
+                                  QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     connect(addWindowKey(this, {QKeySequence(Qt::Key_F10)}), &QAction::triggered, this,
-            [this] { mainMenu->setActiveAction(fileMenu->menuAction()); });
+            [this] { toggleMenuBarKeyboardMode(mainMenu); });
     installAccessibleInterfaces();
+    nameGroupsByTheirCaptions(this);
     // Until a language is applied the window shows its designed German captions.
     setAccessibleTexts(this, CaptionRow::MainWindow, textLanguage());
 
