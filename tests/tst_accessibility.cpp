@@ -92,6 +92,23 @@ void collectUnnamed(QAccessibleInterface *node, const QString &path, QStringList
     }
 }
 
+// The nodes below `node` whose names a braille display would show padded, or that repeat the
+// name of the group box they lie in. Menu entries are Qt's own and named by their captions.
+void collectBadlyNamed(QAccessibleInterface *node, const QString &groupName, QStringList &bad)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        const QString name = child->text(QAccessible::Name);
+        const QString label = child->object() ? child->object()->objectName() : QString::number(i);
+        if (child->role() != QAccessible::MenuItem && name != name.trimmed())
+            bad << u"%1 padded: \"%2\""_s.arg(label, name);
+        if (!groupName.isEmpty()
+            && name.trimmed().compare(groupName.trimmed(), Qt::CaseInsensitive) == 0)
+            bad << u"%1 repeats its group: \"%2\""_s.arg(label, name);
+        collectBadlyNamed(child, child->role() == QAccessible::Grouping ? name : groupName, bad);
+    }
+}
+
 // What the recording desktop and the screen show after a key: file dialogs asked for, messages,
 // links, an open menu.
 QString effect(const AppUnderTest &app)
@@ -205,6 +222,17 @@ void AccessibilityTest::namesFollowTheLanguage()
           static_cast<QWidget *>(app.settingsDialog()), static_cast<QWidget *>(app.aboutWindow())})
         collectUnnamed(accessible(window), window->objectName(), unnamed);
     QCOMPARE(unnamed, QStringList());
+
+    QStringList badlyNamed;
+    for (QWidget *window : {static_cast<QWidget *>(app.mainWindow.get()),
+                            static_cast<QWidget *>(app.settingsDialog()),
+                            static_cast<QWidget *>(app.aboutWindow())}) {
+        const QString name = accessible(window)->text(QAccessible::Name);
+        if (name != name.trimmed())
+            badlyNamed << u"%1 padded: \"%2\""_s.arg(window->objectName(), name);
+        collectBadlyNamed(accessible(window), QString(), badlyNamed);
+    }
+    QCOMPARE(badlyNamed, QStringList());
 }
 
 // Table rows stay one case per line.
