@@ -24,7 +24,7 @@ fuzz_packages=(clang libclang-rt-14-dev)
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 p7zip-full)
 # What the screen reader check needs: a virtual display, a D-Bus session with the accessibility
 # bus, and the accessibility client library for Python.
-screen_reader_packages=(xvfb dbus at-spi2-core python3-pyatspi)
+screen_reader_packages=(xvfb dbus at-spi2-core python3-pyatspi openbox x11-utils xdotool)
 
 # The Qt kit for Windows: Qt 6.4.2 built with MinGW-w64 (scripts/make-qt-kit makes one). Taken
 # from $SCRIPTLOTSE_QT_KIT when set, else from beside the repository (../shared/windows-kit/,

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -91,6 +92,23 @@ void collectUnnamed(QAccessibleInterface *node, const QString &path, QStringList
     }
 }
 
+// The nodes below `node` whose names a braille display would show padded, or that repeat the
+// name of the group box they lie in. Menu entries are Qt's own and named by their captions.
+void collectBadlyNamed(QAccessibleInterface *node, const QString &groupName, QStringList &bad)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        const QString name = child->text(QAccessible::Name);
+        const QString label = child->object() ? child->object()->objectName() : QString::number(i);
+        if (child->role() != QAccessible::MenuItem && name != name.trimmed())
+            bad << u"%1 padded: \"%2\""_s.arg(label, name);
+        if (!groupName.isEmpty()
+            && name.trimmed().compare(groupName.trimmed(), Qt::CaseInsensitive) == 0)
+            bad << u"%1 repeats its group: \"%2\""_s.arg(label, name);
+        collectBadlyNamed(child, child->role() == QAccessible::Grouping ? name : groupName, bad);
+    }
+}
+
 // What the recording desktop and the screen show after a key: file dialogs asked for, messages,
 // links, an open menu.
 QString effect(const AppUnderTest &app)
@@ -104,8 +122,35 @@ QString effect(const AppUnderTest &app)
         effects << u"link "_s + link.toString();
     if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
         effects << u"menu "_s + menu->title();
+    else if (auto *bar = qobject_cast<QMenuBar *>(QApplication::focusWidget());
+             bar && bar->activeAction())
+        effects << u"menu bar on "_s + bar->activeAction()->text();
     return effects.join(u"; "_s);
 }
+
+// The controls of `window` that take focus, and the focus events they receive.
+class FocusEventRecorder : public QObject
+{
+public:
+    explicit FocusEventRecorder(QWidget *window)
+    {
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
+            if (widget->focusPolicy() != Qt::NoFocus && !qobject_cast<QMenuBar *>(widget)
+                && !qobject_cast<QMenu *>(widget))
+                widget->installEventFilter(this);
+        }
+    }
+
+    QStringList focusIns;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            focusIns << watched->objectName();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -126,6 +171,11 @@ private slots:
     void keysStandInForTheMouse();
     void focusStaysOnACheckedButtonAfterARefresh_data();
     void focusStaysOnACheckedButtonAfterARefresh();
+    void focusComesBackAfterAPrompt_data();
+    void focusComesBackAfterAPrompt();
+    void f10UsesTheMenuBarsKeyboardMode();
+    void keyButtonsShowTheirKeys_data();
+    void keyButtonsShowTheirKeys();
 };
 
 void AccessibilityTest::namesFollowTheLanguage_data()
@@ -172,6 +222,17 @@ void AccessibilityTest::namesFollowTheLanguage()
           static_cast<QWidget *>(app.settingsDialog()), static_cast<QWidget *>(app.aboutWindow())})
         collectUnnamed(accessible(window), window->objectName(), unnamed);
     QCOMPARE(unnamed, QStringList());
+
+    QStringList badlyNamed;
+    for (QWidget *window : {static_cast<QWidget *>(app.mainWindow.get()),
+                            static_cast<QWidget *>(app.settingsDialog()),
+                            static_cast<QWidget *>(app.aboutWindow())}) {
+        const QString name = accessible(window)->text(QAccessible::Name);
+        if (name != name.trimmed())
+            badlyNamed << u"%1 padded: \"%2\""_s.arg(window->objectName(), name);
+        collectBadlyNamed(accessible(window), QString(), badlyNamed);
+    }
+    QCOMPARE(badlyNamed, QStringList());
 }
 
 // Table rows stay one case per line.
@@ -275,7 +336,7 @@ void AccessibilityTest::keysStandInForTheMouse_data()
     QTest::newRow("Ctrl+O opens a video") << CaptionRow::MainWindow << int(Qt::Key_O) << ctrl << u"file dialog Common video formats|*.asf; *.avi; *.mpg; *.mpeg; *.mpv; *.mp4; *.dvx; *.wmv|All|*.*"_s;
     QTest::newRow("Ctrl+Return hands off") << CaptionRow::MainWindow << int(Qt::Key_Return) << ctrl << u"message Could not found video file!"_s;
     QTest::newRow("Ctrl+Enter hands off") << CaptionRow::MainWindow << int(Qt::Key_Enter) << (ctrl | Qt::KeypadModifier) << u"message Could not found video file!"_s;
-    QTest::newRow("F10 opens the menu bar") << CaptionRow::MainWindow << int(Qt::Key_F10) << Qt::KeyboardModifiers() << u"menu File"_s;
+    QTest::newRow("F10 highlights the first menu") << CaptionRow::MainWindow << int(Qt::Key_F10) << Qt::KeyboardModifiers() << u"menu bar on File"_s;
     QTest::newRow("Ctrl+O browses for VirtualDub") << CaptionRow::SettingsDialog << int(Qt::Key_O) << ctrl << u"file dialog VirtualDub|virtualdub.exe|Andere|*.exe"_s;
     QTest::newRow("Ctrl+M writes to the author") << CaptionRow::AboutWindow << int(Qt::Key_M) << ctrl << u"link "_s + mailLink(ProgramDetails::MailAddress).toString();
     QTest::newRow("Ctrl+L opens the web page") << CaptionRow::AboutWindow << int(Qt::Key_L) << ctrl << u"link "_s + toolsPage(ProgramDetails::WebAddress).toString();
@@ -299,6 +360,8 @@ void AccessibilityTest::keysStandInForTheMouse()
     const QString happened = ::effect(app);
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
+    if (auto *bar = qobject_cast<QMenuBar *>(QApplication::focusWidget()))
+        QTest::keyClick(bar, Qt::Key_Escape);
     QCOMPARE(happened, effect);
 }
 
@@ -341,6 +404,137 @@ void AccessibilityTest::focusStaysOnACheckedButtonAfterARefresh()
     // The refresh has put the stored rate back.
     QVERIFY(app.mainWindow->palButton->isChecked());
     QCOMPARE(app.mainWindow->focusWidget()->objectName(), focusAfter);
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void AccessibilityTest::focusComesBackAfterAPrompt_data()
+{
+    QTest::addColumn<CaptionRow::Window>("window");
+    QTest::addColumn<bool>("autoStart");
+    QTest::addColumn<QString>("focusBefore");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("focusAfter");
+
+    QTest::newRow("open dialog, focus on a rate") << CaptionRow::MainWindow << false << u"ntscButton"_s << int(Qt::Key_O) << u"ntscButton"_s;
+    QTest::newRow("open dialog, then the hand-off's note") << CaptionRow::MainWindow << true << u"palButton"_s << int(Qt::Key_O) << u"palButton"_s;
+    QTest::newRow("hand-off's note, focus in the path box") << CaptionRow::MainWindow << false << u"videoPathEdit"_s << int(Qt::Key_Return) << u"videoPathEdit"_s;
+    QTest::newRow("hand-off's note, no focus before: the path box") << CaptionRow::MainWindow << false << QString() << int(Qt::Key_Return) << u"videoPathEdit"_s;
+    QTest::newRow("browse dialog of the settings") << CaptionRow::SettingsDialog << false << u"aviSynthNoButton"_s << int(Qt::Key_O) << u"aviSynthNoButton"_s;
+}
+// clang-format on
+
+void AccessibilityTest::focusComesBackAfterAPrompt()
+{
+    QFETCH(CaptionRow::Window, window);
+    QFETCH(bool, autoStart);
+    QFETCH(QString, focusBefore);
+    QFETCH(int, key);
+    QFETCH(QString, focusAfter);
+
+    AppUnderTest app(settingsWithValues({"", "false", autoStart ? "true" : "false", "25", "false",
+                                         "true", "eng", "same as video"}));
+    app.mainWindow->refreshSettings();
+    // Each prompt leaves no window active, as window managers sometimes do.
+    app.desktop.promptsLoseTheActivation = true;
+    QWidget *shown = windowOf(app, window);
+    QVERIFY(showActive(shown));
+    if (focusBefore.isEmpty())
+        QApplication::focusWidget()->clearFocus();
+    else
+        shown->findChild<QWidget *>(focusBefore)->setFocus(Qt::TabFocusReason);
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : shown, Qt::Key(key), Qt::ControlModifier);
+    QVERIFY(!::effect(app).isEmpty());
+
+    QCOMPARE(QApplication::activeWindow(), shown);
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+    // What the prompt's closing queued leaves it so.
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), shown);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+}
+
+void AccessibilityTest::f10UsesTheMenuBarsKeyboardMode()
+{
+    AppUnderTest app(settingsIn(u"eng"_s));
+    app.mainWindow->refreshSettings();
+    MainWindow &window = *app.mainWindow;
+    QVERIFY(showActive(&window));
+    window.videoPathEdit->setFocus(Qt::TabFocusReason);
+    FocusEventRecorder focusEvents(&window);
+    const auto highlighted = [&window] {
+        return window.mainMenu->activeAction() ? window.mainMenu->activeAction()->text()
+                                               : QString();
+    };
+    const auto keyTo = [](QWidget *target, Qt::Key key) {
+        QWidget *popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup ? popup : target, key);
+    };
+
+    // F10 highlights the first menu without opening it, as Alt does.
+    keyTo(window.videoPathEdit, Qt::Key_F10);
+    QCOMPARE(highlighted(), u"File"_s);
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(QApplication::focusWidget(), window.mainMenu);
+    // Moving along the menus and into them leaves the window's controls alone.
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left})
+        keyTo(window.mainMenu, key);
+    QCOMPARE(highlighted(), u"Language"_s);
+    keyTo(window.mainMenu, Qt::Key_Down);
+    QCOMPARE(QApplication::activePopupWidget(), window.languageMenu);
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Escape})
+        keyTo(window.mainMenu, key);
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(focusEvents.focusIns, QStringList());
+    // Escape gives the keyboard back to the control that had it.
+    keyTo(window.mainMenu, Qt::Key_Escape);
+    QCOMPARE(highlighted(), QString());
+    QCOMPARE(QApplication::focusWidget(), window.videoPathEdit);
+
+    // A second F10 ends the mode as a second Alt does.
+    keyTo(window.videoPathEdit, Qt::Key_F10);
+    QCOMPARE(highlighted(), u"File"_s);
+    keyTo(window.mainMenu, Qt::Key_F10);
+    QCOMPARE(highlighted(), QString());
+    QCOMPARE(QApplication::focusWidget(), window.videoPathEdit);
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void AccessibilityTest::keyButtonsShowTheirKeys_data()
+{
+    QTest::addColumn<CaptionRow::Window>("window");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("effect");
+
+    QTest::newRow("open, English") << CaptionRow::MainWindow << u"eng"_s << u"openButton"_s << QStringList{u"Ctrl+O"_s} << u"file dialog "_s + MainWindow::VideoFilter;
+    QTest::newRow("open, German") << CaptionRow::MainWindow << u"deu"_s << u"openButton"_s << QStringList{u"Strg+O"_s} << u"file dialog "_s + MainWindow::VideoFilter;
+    QTest::newRow("hand-off, English") << CaptionRow::MainWindow << u"eng"_s << u"handOffButton"_s << QStringList{u"Ctrl+Return"_s, u"Ctrl+Enter"_s} << u"message Could not found video file!"_s;
+    QTest::newRow("browse, English") << CaptionRow::SettingsDialog << u"eng"_s << u"browseButton"_s << QStringList{u"Ctrl+O"_s} << u"file dialog "_s + SettingsDialog::VirtualDubFilter;
+}
+// clang-format on
+
+void AccessibilityTest::keyButtonsShowTheirKeys()
+{
+    QFETCH(CaptionRow::Window, window);
+    QFETCH(QString, code);
+    QFETCH(QString, button);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, effect);
+
+    AppUnderTest app(settingsIn(code));
+    app.mainWindow->refreshSettings();
+    QAccessibleInterface *node = accessible(windowOf(app, window)->findChild<QWidget *>(button));
+    QCOMPARE(node->role(), QAccessible::Button);
+    QAccessibleActionInterface *actions = node->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), keys);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(::effect(app), effect);
 }
 
 QTEST_MAIN(AccessibilityTest)

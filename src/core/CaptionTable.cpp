@@ -57,8 +57,15 @@ const QList<CaptionRow> &refreshCaptions()
         // What a screen reader reads besides the captions. A control without a name row is
         // named by its caption or text; a radio button's description gives its group, where no
         // group box does.
-        {W::MainWindow, "videoPathEdit", QStringLiteral("Video file"),
-         QStringLiteral("Video-Datei"), W::AccessibleName},
+        // The path boxes lie in a group box that names them; their own names do not repeat it.
+        {W::MainWindow, "videoPathEdit", QStringLiteral("Path"), QStringLiteral("Pfad"),
+         W::AccessibleName},
+        {W::MainWindow, "videoPathEdit",
+         QStringLiteral("Type the video's path, or choose the video with Ctrl+O. Ctrl+Enter "
+                        "creates the script and starts VirtualDub."),
+         QStringLiteral("Pfad des Videos eingeben oder das Video mit Strg+O wählen. "
+                        "Strg+Eingabe erstellt das Script und startet VirtualDub."),
+         W::AccessibleDescription},
         {W::MainWindow, "openButton", QStringLiteral("Open video file"),
          QStringLiteral("Video-Datei öffnen"), W::AccessibleName},
         {W::MainWindow, "openButton",
@@ -86,8 +93,8 @@ const QList<CaptionRow> &refreshCaptions()
          QStringLiteral("Freie Bildrate"), W::AccessibleName},
         {W::MainWindow, "otherRateEdit", QStringLiteral("Frames per second for Other"),
          QStringLiteral("Bilder pro Sekunde für Frei"), W::AccessibleDescription},
-        {W::SettingsDialog, "virtualDubPathEdit", QStringLiteral("VirtualDub location"),
-         QStringLiteral("Pfad zu VirtualDub"), W::AccessibleName},
+        {W::SettingsDialog, "virtualDubPathEdit", QStringLiteral("Path"), QStringLiteral("Pfad"),
+         W::AccessibleName},
         {W::SettingsDialog, "browseButton", QStringLiteral("Browse for VirtualDub"),
          QStringLiteral("VirtualDub suchen"), W::AccessibleName},
         {W::SettingsDialog, "browseButton",
@@ -103,7 +110,8 @@ const QList<CaptionRow> &refreshCaptions()
          QStringLiteral("Sofortige Übergabe"), W::AccessibleName},
         {W::SettingsDialog, "scriptOptionsBox", QStringLiteral("Script options"),
          QStringLiteral("Script-Optionen"), W::AccessibleName},
-        {W::AboutWindow, "AboutWindow", QStringLiteral("About Scriptlotse"),
+        // The title shows "Über..." in both languages; the name holds the word it shows.
+        {W::AboutWindow, "AboutWindow", QStringLiteral("About Scriptlotse (Über...)"),
          QStringLiteral("Über Scriptlotse"), W::AccessibleName},
         {W::AboutWindow, "programBox", QStringLiteral("Program"), QStringLiteral("Programm"),
          W::AccessibleName},

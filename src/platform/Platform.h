@@ -12,6 +12,11 @@ class QWidget;
 // The one seam between the program and the desktop: everything that blocks on the user or leaves
 // the process goes through here, so that tests can put a recording fake in its place. The
 // system's part, without windows, is the base class (see System.h).
+//
+// After every modal prompt the window that asked is the active window again, with the focus
+// where it was (or on the window's first tab stop): window managers and the systems' own dialogs
+// do not always hand the activation back, and a keyboard user would be left with no focus at
+// all. The prompts themselves are the show...() members that an implementation provides.
 class Platform : public System
 {
 public:
@@ -19,19 +24,25 @@ public:
 
     // Modal message box with one OK button and no icon. The text keeps its LF CR pairs; the real
     // box shows each pair as one line break.
-    virtual void messageBox(QWidget *owner, const QString &text, const QString &caption) = 0;
+    void messageBox(QWidget *owner, const QString &text, const QString &caption);
 
     // The application's error box for a failure that ended a handler (a file that cannot be
     // written, a program that cannot be started). The text names what failed.
-    virtual void errorBox(QWidget *owner, const QString &text) = 0;
+    void errorBox(QWidget *owner, const QString &text);
 
     // Modal file-open dialog. The filter is a list of "name|patterns" pairs joined by '|', the
     // first entry preselected; the patterns are separated by ';'. Returns the chosen file's full
     // path in the program's path form, or nothing when the user cancels.
-    virtual std::optional<QString> openFile(QWidget *owner, const QString &filter) = 0;
+    std::optional<QString> openFile(QWidget *owner, const QString &filter);
 
     // Hands a mailto: or web link to the user's programs.
     virtual void openLink(const QUrl &url) = 0;
+
+protected:
+    // The prompts as the desktop shows them, each described at its public member above.
+    virtual void showMessageBox(QWidget *owner, const QString &text, const QString &caption) = 0;
+    virtual void showErrorBox(QWidget *owner, const QString &text) = 0;
+    virtual std::optional<QString> showOpenFileDialog(QWidget *owner, const QString &filter) = 0;
 };
 
 // The platform in use: the real desktop unless a test has installed another one.

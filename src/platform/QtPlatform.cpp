@@ -63,7 +63,7 @@ QString anyLetterCaseFilter(const QString &filter)
     return parts.join(u'|');
 }
 
-void QtPlatform::messageBox(QWidget *owner, const QString &text, const QString &caption)
+void QtPlatform::showMessageBox(QWidget *owner, const QString &text, const QString &caption)
 {
     QMessageBox box(QMessageBox::NoIcon, caption, displayedMessageText(text), QMessageBox::Ok,
                     owner ? owner : QApplication::activeWindow());
@@ -71,7 +71,7 @@ void QtPlatform::messageBox(QWidget *owner, const QString &text, const QString &
     box.exec();
 }
 
-void QtPlatform::errorBox(QWidget *owner, const QString &text)
+void QtPlatform::showErrorBox(QWidget *owner, const QString &text)
 {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
                     owner ? owner : QApplication::activeWindow());
@@ -79,7 +79,7 @@ void QtPlatform::errorBox(QWidget *owner, const QString &text)
     box.exec();
 }
 
-std::optional<QString> QtPlatform::openFile(QWidget *owner, const QString &filter)
+std::optional<QString> QtPlatform::showOpenFileDialog(QWidget *owner, const QString &filter)
 {
     QFileDialog dialog(owner);
     // Like the desktop's own open dialog by default, a typed name of a file that does not exist

@@ -7,10 +7,12 @@
 class QtPlatform : public Platform
 {
 public:
-    void messageBox(QWidget *owner, const QString &text, const QString &caption) override;
-    void errorBox(QWidget *owner, const QString &text) override;
-    std::optional<QString> openFile(QWidget *owner, const QString &filter) override;
     void openLink(const QUrl &url) override;
+
+protected:
+    void showMessageBox(QWidget *owner, const QString &text, const QString &caption) override;
+    void showErrorBox(QWidget *owner, const QString &text) override;
+    std::optional<QString> showOpenFileDialog(QWidget *owner, const QString &filter) override;
 };
 
 // How a message text with LF CR pairs is shown: each pair as one line break.

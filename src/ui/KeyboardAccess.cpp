@@ -1,13 +1,29 @@
 #include "ui/KeyboardAccess.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace {
 
 const QString LinkActionName = QStringLiteral("linkActivation");
+const QString ButtonKeysName = QStringLiteral("buttonKeys");
+
+// The key bindings a screen reader reads for an action's keys.
+QStringList keyBindings(const QAction *action)
+{
+    QStringList bindings;
+    for (const QKeySequence &key : action->shortcuts())
+        bindings << key.toString(QKeySequence::NativeText);
+    return bindings;
+}
 
 // A link label as screen readers see it: a link named by its text, activated by its action.
 class AccessibleLinkLabel : public QAccessibleWidget
@@ -40,13 +56,74 @@ public:
     QStringList keyBindingsForAction(const QString &actionName) const override
     {
         if (actionName == pressAction())
-            return {m_activation->shortcut().toString(QKeySequence::NativeText)};
+            return keyBindings(m_activation);
         return QAccessibleWidget::keyBindingsForAction(actionName);
     }
 
 private:
     QAction *m_activation;
 };
+
+// A button that takes no focus and is clicked by keys of its window instead: a push button whose
+// press action has those keys as its key bindings.
+class AccessibleKeyButton : public QAccessibleWidget
+{
+public:
+    AccessibleKeyButton(QAbstractButton *button, QAction *keys)
+        : QAccessibleWidget(button, QAccessible::Button), m_keys(keys)
+    {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+    QStringList keyBindingsForAction(const QString &actionName) const override
+    {
+        if (actionName == pressAction())
+            return keyBindings(m_keys);
+        return QAccessibleWidget::keyBindingsForAction(actionName);
+    }
+
+private:
+    QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
+
+    QAction *m_keys;
+};
+
+QAccessibleInterface *keyButtonInterface(const QString &, QObject *object)
+{
+    auto *button = qobject_cast<QAbstractButton *>(object);
+    if (!button)
+        return nullptr;
+    auto *keys = button->findChild<QAction *>(ButtonKeysName, Qt::FindDirectChildrenOnly);
+    return keys ? new AccessibleKeyButton(button, keys) : nullptr;
+}
+
+// Drops an interface Qt made for `widget` before it had one of the kind `Wanted`: the next screen
+// reader query makes the right one.
+template <typename Wanted>
+void dropInterfaceMadeBefore(QWidget *widget)
+{
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
+    if (made && !dynamic_cast<Wanted *>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
 
 QAccessibleInterface *linkLabelInterface(const QString &, QObject *object)
 {
@@ -74,6 +151,7 @@ void installAccessibleInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(linkLabelInterface);
+        QAccessible::installFactory(keyButtonInterface);
         QAccessible::installFactory(centralWidgetInterface);
         return true;
     }();
@@ -99,10 +177,64 @@ QAction *makeLinkLabel(QLabel *label, const QKeySequence &key)
     activation->setShortcut(key);
     activation->setShortcutContext(Qt::WindowShortcut);
     label->window()->addAction(activation);
-    // An interface Qt made for the label before, while it was a plain label, is dropped: the
-    // next screen reader query makes the link's.
-    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(label);
-    if (made && !dynamic_cast<AccessibleLinkLabel *>(made))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    dropInterfaceMadeBefore<AccessibleLinkLabel>(label);
     return activation;
+}
+
+void addButtonKeys(QAbstractButton *button, const QList<QKeySequence> &keys)
+{
+    installAccessibleInterfaces();
+    // The action lives in the button, where the screen reader interface finds it, and works in
+    // the button's window.
+    auto *action = addWindowKey(button->window(), keys);
+    action->setParent(button);
+    action->setObjectName(ButtonKeysName);
+    QObject::connect(action, &QAction::triggered, button, &QAbstractButton::click);
+    dropInterfaceMadeBefore<AccessibleKeyButton>(button);
+}
+
+void toggleMenuBarKeyboardMode(QMenuBar *menuBar)
+{
+    // The menu bar starts and ends the mode itself when it sees Alt pressed alone and released
+    // in its window; it is shown the same key events here, so that it behaves exactly as with
+    // Alt.
+    QWidget *window = menuBar->window();
+    QWidget *receiver = window->focusWidget() ? window->focusWidget() : window;
+    for (QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress}) {
+        QKeyEvent altPressed(type, Qt::Key_Alt, Qt::AltModifier);
+        QCoreApplication::sendEvent(receiver, &altPressed);
+    }
+    QKeyEvent altReleased(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(receiver, &altReleased);
+}
+
+void announceNameChange(const QAction *action)
+{
+    for (QObject *shown : action->associatedObjects()) {
+        if (!qobject_cast<QMenuBar *>(shown) && !qobject_cast<QMenu *>(shown))
+            continue;
+        QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(shown);
+        for (int i = 0; menu && i < menu->childCount(); ++i) {
+            QAccessibleInterface *entry = menu->child(i);
+            if (entry && entry->object() == action) {
+                QAccessibleEvent nameChanged(entry, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&nameChanged);
+            }
+        }
+    }
+}
+
+QString nameOfCaption(const QString &caption)
+{
+    return caption.trimmed();
+}
+
+void nameGroupsByTheirCaptions(QWidget *window)
+{
+    if (window->windowTitle() != nameOfCaption(window->windowTitle()))
+        window->setAccessibleName(nameOfCaption(window->windowTitle()));
+    for (QGroupBox *box : window->findChildren<QGroupBox *>()) {
+        if (!box->title().isEmpty())
+            box->setAccessibleName(nameOfCaption(box->title()));
+    }
 }

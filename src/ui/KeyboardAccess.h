@@ -3,8 +3,10 @@
 #include <QKeySequence>
 #include <QList>
 
+class QAbstractButton;
 class QAction;
 class QLabel;
+class QMenuBar;
 class QWidget;
 
 // Keys for what the designed windows leave to the mouse. None of them shows: no caption, menu
@@ -23,3 +25,24 @@ QAction *addWindowKey(QWidget *window, const QList<QKeySequence> &keys);
 // label's window is active. Returns the action that both trigger; the caller connects what the
 // link does.
 QAction *makeLinkLabel(QLabel *label, const QKeySequence &key);
+
+// Keys that click `button` while its window is active, for a button that takes no focus. Screen
+// readers find them as the key binding of the button's press action.
+void addButtonKeys(QAbstractButton *button, const QList<QKeySequence> &keys);
+
+// Puts `menuBar` into the keyboard mode that a press and release of Alt starts: the first menu
+// highlighted, not opened, the keys going to the menu bar until Escape or a command; while it is
+// on, toggles it off.
+void toggleMenuBarKeyboardMode(QMenuBar *menuBar);
+
+// Tells screen readers that `action`'s text has changed, in every menu and menu bar that shows it
+// (Qt tells them of a button's or a group box's new text, not of a menu entry's).
+void announceNameChange(const QAction *action);
+
+// The accessible name of a window or a group box: its caption without the spaces that pad it on
+// screen.
+QString nameOfCaption(const QString &caption);
+
+// Names every captioned group box of `window`, and the window itself where its title is padded,
+// by their captions' words (see nameOfCaption()).
+void nameGroupsByTheirCaptions(QWidget *window);

@@ -84,14 +84,13 @@ MainWindow::MainWindow(QWidget *parent)
 
     // The picture buttons take no focus, so keys of their own stand in for them; F10 opens the
     // menu bar as it does in Windows' own programs.
-    connect(addWindowKey(this, {QKeySequence(Qt::CTRL | Qt::Key_O)}), &QAction::triggered,
-            openButton, &QToolButton::click);
-    connect(addWindowKey(this, {QKeySequence(Qt::CTRL | Qt::Key_Return),
-                                QKeySequence(Qt::CTRL | Qt::Key_Enter)}),
-            &QAction::triggered, handOffButton, &QToolButton::click);
+    addButtonKeys(openButton, {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    addButtonKeys(handOffButton, {QKeySequence(Qt::CTRL | Qt::Key_Return),
+                                  QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     connect(addWindowKey(this, {QKeySequence(Qt::Key_F10)}), &QAction::triggered, this,
-            [this] { mainMenu->setActiveAction(fileMenu->menuAction()); });
+            [this] { toggleMenuBarKeyboardMode(mainMenu); });
     installAccessibleInterfaces();
+    nameGroupsByTheirCaptions(this);
     // Until a language is applied the window shows its designed German captions.
     m_texts.addWindow(CaptionRow::MainWindow, this, textLanguage());
 

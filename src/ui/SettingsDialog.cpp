@@ -51,8 +51,8 @@ SettingsDialog::SettingsDialog(QWidget *mainWindow, ProgramSettings &settings)
     connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
     connect(browseButton, &QToolButton::clicked, this, &SettingsDialog::browseForVirtualDub);
     // The browse button takes no focus; a key of its own stands in for it.
-    connect(addWindowKey(this, {QKeySequence(Qt::CTRL | Qt::Key_O)}), &QAction::triggered,
-            browseButton, &QToolButton::click);
+    addButtonKeys(browseButton, {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    nameGroupsByTheirCaptions(this);
 }
 
 void SettingsDialog::showEvent(QShowEvent *event)

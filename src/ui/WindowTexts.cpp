@@ -1,6 +1,7 @@
 #include "ui/WindowTexts.h"
 
 #include "core/QtTexts.h"
+#include "ui/KeyboardAccess.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -40,16 +41,25 @@ QObject *rowTarget(QWidget *window, const char *name)
 
 void setCaption(QObject *control, const QString &text)
 {
+    // Screen readers hear of every new name at once: a running one answers from what it was
+    // told last. Qt tells them of a button's new text itself; a new accessible name is told too.
+    auto *action = qobject_cast<QAction *>(control);
     if (auto *menu = qobject_cast<QMenu *>(control))
-        menu->setTitle(text);
-    else if (auto *action = qobject_cast<QAction *>(control))
+        action = menu->menuAction();
+    if (action) {
+        if (action->text() == text)
+            return;
         action->setText(text);
-    else if (auto *groupBox = qobject_cast<QGroupBox *>(control))
+        announceNameChange(action);
+    } else if (auto *groupBox = qobject_cast<QGroupBox *>(control)) {
         groupBox->setTitle(text);
-    else if (auto *button = qobject_cast<QAbstractButton *>(control))
+        groupBox->setAccessibleName(nameOfCaption(text));
+    } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         button->setText(text);
-    else if (auto *widget = qobject_cast<QWidget *>(control); widget && widget->isWindow())
+    } else if (auto *widget = qobject_cast<QWidget *>(control); widget && widget->isWindow()) {
         widget->setWindowTitle(text);
+        widget->setAccessibleName(nameOfCaption(text));
+    }
 }
 
 void WindowTexts::addWindow(CaptionRow::Window which, QWidget *window, const QString &languageCode)

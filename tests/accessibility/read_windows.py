@@ -2,15 +2,24 @@
 """Reads Scriptlotse's three windows through the accessibility bus (AT-SPI) as a screen reader
 does, in English and then, after the Deutsch command, in German.
 
-Started by read-windows beside it, with the build directory, on a display and a D-Bus session
-of its own. The maker's details come from the build's configuration.
+Started by read-windows beside it, with the build directory, on a display with a window manager
+and a D-Bus session of its own. The maker's details come from the build's configuration.
 The program runs in a temporary directory whose settings file asks for English, no AviSynth check
-and no VirtualDub, so that the hand-off without a video ends in its note. Checks, in each
+and no VirtualDub, so that the hand-off without a video ends in its note. The checks run inside
+the AT-SPI event loop with listeners for name and focus changes, as Orca does, so that names are
+read from libatspi's cache, which only the program's events keep up to date. Checks, in each
 language:
-  - every control that shows, in tree order, against the table below: role and name;
+  - every control that shows, in tree order, against the table below: role and name, the name
+    without padding spaces;
   - no control that shows is unnamed or a filler;
   - the hand-off picture button, pressed through AT-SPI, shows the note that there is no video;
   - the Donate button, pressed through AT-SPI, takes the press and opens nothing.
+Then:
+  - the switch to German, made while listening: every menu and menu entry read before the switch
+    is told its German name, and reads it from the cache;
+  - with keys alone: F10 highlights the first menu and moving through the menus sends no focus
+    event to the window's controls; after the open dialog (a path typed, Enter) and after the
+    hand-off's message box (Enter) the main window is active again with the focus in the path box.
 Prints one line per check and exits non-zero on the first failure.
 """
 
@@ -31,7 +40,7 @@ CONTROLS = [
     ("MainWindow", "handOffButton", "push button", "Create script and start VirtualDub", "Script erstellen und VirtualDub starten"),
     ("MainWindow", "videoFileBox", "panel", "Video File", "Video-Datei"),
     ("MainWindow", "openButton", "push button", "Open video file", "Video-Datei öffnen"),
-    ("MainWindow", "videoPathEdit", "text", "Video file", "Video-Datei"),
+    ("MainWindow", "videoPathEdit", "text", "Path", "Pfad"),
     ("MainWindow", "palButton", "radio button", "PAL", "PAL"),
     ("MainWindow", "ntscButton", "radio button", "NTSC", "NTSC"),
     ("MainWindow", "otherRateButton", "radio button", "Other", "Frei"),
@@ -43,7 +52,7 @@ CONTROLS = [
     ("MainWindow", "helpMenu", "menu item", "Help", "Hilfe"),
     ("SettingsDialog", "SettingsDialog", "dialog", "Settings", "Einstellungen"),
     ("SettingsDialog", "virtualDubBox", "panel", "VirtualDub location", "Pfad zu VirtualDub"),
-    ("SettingsDialog", "virtualDubPathEdit", "text", "VirtualDub location", "Pfad zu VirtualDub"),
+    ("SettingsDialog", "virtualDubPathEdit", "text", "Path", "Pfad"),
     ("SettingsDialog", "browseButton", "push button", "Browse for VirtualDub", "VirtualDub suchen"),
     ("SettingsDialog", "frameRateBox", "panel", "Default fps setting", "Standardeinstellung für fps"),
     ("SettingsDialog", "noRateButton", "radio button", "No preference", "Keine Angabe"),
@@ -64,7 +73,7 @@ CONTROLS = [
     ("SettingsDialog", "keepScriptCheck", "check box", "Do not delete AVS-script after closing Scriptlotse", "AVS-Script nach Beenden von Scriptlotse nicht löschen"),
     ("SettingsDialog", "cancelButton", "push button", "Cancel", "Abbrechen"),
     ("SettingsDialog", "applyButton", "push button", "Apply", "Übernehmen"),
-    ("AboutWindow", "AboutWindow", "dialog", "About Scriptlotse", "Über Scriptlotse"),
+    ("AboutWindow", "AboutWindow", "dialog", "About Scriptlotse (Über...)", "Über Scriptlotse"),
     ("AboutWindow", "okButton", "push button", "OK", "OK"),
     ("AboutWindow", "donationBox", "panel", "Donation", "Spende"),
     ("AboutWindow", "donationPicture", "image", "Donation picture with payment card and bank logos", "Spendenbild mit Logos von Zahlungskarten und Banken"),
@@ -94,6 +103,12 @@ SETTINGS_HEADERS = ["[VirtualDub Pfad]", "[AviSynth Check]", "[AutoStart VD]", "
 NO_VIDEO_NOTE = {"eng": "Could not found video file!",
                  "deu": "Video-Datei konnte nicht gefunden werden!"}
 
+# The menu bar's entries and the menus' items in English and German, as the menus show them.
+MENU_NAMES = {"File": "Datei", "Exit": "Beenden", "Language": "Sprache", "Deutsch": "Deutsch",
+              "English": "English", "Extras": "Extras", " Settings": " Einstellungen",
+              "Help": "Hilfe", "About...": "Über..."}
+VIDEO = "clip.avi"
+
 # A press that opens a modal window is answered only when that window closes (Qt runs the action
 # before it replies); the checks go on without the answer.
 PRESS_TIMEOUT_MS = 1500
@@ -104,7 +119,26 @@ class CheckFailed(Exception):
     pass
 
 
-def wait_for(what, probe):
+# What the listeners heard: (event type, source, detail1), in order.
+EVENTS = []
+
+
+def listen(event):
+    EVENTS.append((event.type, event.source, event.detail1))
+
+
+def pump(seconds=0.1):
+    """Runs the event loop for a while, as a screen reader's loop runs between the user's keys."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if not context.iteration(False):
+            time.sleep(0.02)
+
+
+def wait_for(what, probe, quiet=False):
+    """Waits for `probe` to give something; raises, or with `quiet` returns None, at the
+    deadline."""
     deadline = time.monotonic() + DEADLINE_S
     while time.monotonic() < deadline:
         try:
@@ -114,8 +148,43 @@ def wait_for(what, probe):
             found = None
         if found:
             return found
-        time.sleep(0.1)
+        pump()
+    if quiet:
+        return None
     raise CheckFailed(f"timed out waiting for {what}")
+
+
+def in_event_loop(step):
+    """Runs `step` inside the AT-SPI event loop, as a screen reader's handlers run, where
+    libatspi answers from its cache; returns what it returns."""
+    outcome = []
+
+    def run():
+        try:
+            outcome.append((True, step()))
+        except Exception as failure:  # handed on below, outside the loop
+            outcome.append((False, failure))
+        finally:
+            pyatspi.Registry.stop()
+        return False
+
+    GLib.idle_add(run)
+    pyatspi.Registry.start(gil=False)
+    succeeded, value = outcome[0]
+    if not succeeded:
+        raise value
+    return value
+
+
+def keys(*names):
+    """Presses keys as the user does, into the window that has the keyboard."""
+    subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True)
+    pump(0.3)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
+    pump(0.3)
 
 
 def print_tree(node, depth=0):
@@ -190,7 +259,7 @@ def find(window, role, name):
 def check_window(window, form, language, substitutions):
     expected = [(role, substitute(english if language == "eng" else german, substitutions))
                 for (table_window, _, role, english, german) in CONTROLS if table_window == form]
-    controls = [(node.getRoleName(), node.name.strip()) for node in controls_of(window)]
+    controls = [(node.getRoleName(), node.name) for node in controls_of(window)]
     if controls != expected:
         raise CheckFailed(f"{form} in {language}:\n  read     {controls}\n  expected {expected}")
     for role, name in controls:
@@ -207,7 +276,7 @@ def substitute(text, substitutions):
 
 def check_language(app, language, substitutions):
     main = wait_for("the main window", lambda: top_window(app, "frame", "Scriptlotse"))
-    expected_edit = "Video file" if language == "eng" else "Video-Datei"
+    expected_edit = "Path" if language == "eng" else "Pfad"
     wait_for(f"the main window in {language}",
              lambda: any(n.getRoleName() == "text" and n.name == expected_edit
                          for n in descendants(main)))
@@ -246,6 +315,97 @@ def check_language(app, language, substitutions):
     return main
 
 
+def menu_entries(main):
+    bar = next(node for node in descendants(main) if node.getRoleName() == "menu bar")
+    return [node for node in descendants(bar) if node.getRoleName() == "menu item"]
+
+
+def switch_to_german(main):
+    """Switches the language while listening: every menu entry read before is told its new name
+    and reads it from the cache."""
+    entries = menu_entries(main)
+    # Read now, the names go into libatspi's cache, which answers while the event loop runs.
+    english = [entry.name for entry in entries]
+    if sorted(english) != sorted(MENU_NAMES):
+        raise CheckFailed(f"the menus read {english}")
+    heard_from = len(EVENTS)
+    deutsch = find(main, "menu item", "Deutsch")
+    expected = [MENU_NAMES[name] for name in english]
+    read = in_event_loop(lambda: (press(deutsch), wait_for(
+        "the menus in German", lambda: [e.name for e in entries] == expected, quiet=True),
+        [e.name for e in entries])[-1])
+    if read != expected:
+        raise CheckFailed(f"after the switch the menus read {read}, expected {expected}")
+    told = {id(source) for (kind, source, _) in EVENTS[heard_from:]
+            if kind.startswith("object:property-change:accessible-name")}
+    untold = [entry.name for entry, before in zip(entries, english)
+              if MENU_NAMES[before] != before and id(entry) not in told]
+    if untold:
+        raise CheckFailed(f"no name change was told for {untold}")
+    print(f"language switch heard: {len(entries)} menu entries read in German from the cache")
+
+
+def focused(window):
+    for node in descendants(window):
+        if node.getState().contains(pyatspi.STATE_FOCUSED):
+            return node
+    return None
+
+
+def path_box_has_focus(app, language):
+    main = top_window(app, "frame", "Scriptlotse")
+    node = focused(main) if main is not None and main.getState().contains(
+        pyatspi.STATE_ACTIVE) else None
+    return node is not None and node.getRoleName() == "text" \
+        and node.name == ("Path" if language == "eng" else "Pfad")
+
+
+def check_keys(app, language, start_dir):
+    """The whole window with keys alone: the menus, the open dialog, the hand-off's note."""
+    wait_for("the focus in the path box", lambda: path_box_has_focus(app, language))
+    main = top_window(app, "frame", "Scriptlotse")
+    heard_from = len(EVENTS)
+    keys("F10")
+    first = MENU_NAMES["File"] if language == "deu" else "File"
+    wait_for("F10 to highlight the first menu", lambda: any(
+        n.getRoleName() == "menu item" and n.name == first
+        and n.getState().contains(pyatspi.STATE_FOCUSED) for n in menu_entries(main)))
+    if top_window(app, "menu") is not None or any(
+            n.getRoleName() == "menu" and showing(n) for n in descendants(main)):
+        raise CheckFailed("F10 opened a menu")
+    keys("Right", "Right", "Left", "Down", "Right", "Left", "Escape")
+    stray = [(source.getRoleName(), source.name) for (kind, source, detail) in EVENTS[heard_from:]
+             if kind.startswith("object:state-changed:focused") and detail == 1
+             and source.getRoleName() not in ("menu", "menu item", "menu bar")]
+    keys("Escape")
+    if stray:
+        raise CheckFailed(f"focus events on the window's controls while in the menus: {stray}")
+    wait_for("the focus back in the path box after the menus",
+             lambda: path_box_has_focus(app, language))
+    print(f"F10 ({language}): first menu highlighted, no focus event on the controls")
+
+    keys("ctrl+o")
+    wait_for("the open dialog", lambda: top_window(app, "dialog") or top_window(app, "file chooser"))
+    type_text(os.path.join(start_dir, VIDEO))
+    keys("Return")
+    wait_for("the focus back in the path box after the open dialog",
+             lambda: path_box_has_focus(app, language))
+    video = next(n for n in descendants(top_window(app, "frame", "Scriptlotse"))
+                 if n.getRoleName() == "text" and n.name in ("Path", "Pfad"))
+    text = video.queryText()
+    if not text.getText(0, -1).endswith(VIDEO):
+        raise CheckFailed(f"the path box holds \"{text.getText(0, -1)}\"")
+    print(f"open dialog ({language}): closed with Enter, the focus is back in the path box")
+
+    keys("ctrl+Return")
+    wait_for("the hand-off's note", lambda: top_window(app, "alert"))
+    keys("Return")
+    wait_for("the note to close", lambda: top_window(app, "alert") is None)
+    wait_for("the focus back in the path box after the note",
+             lambda: path_box_has_focus(app, language))
+    print(f"hand-off's note ({language}): closed with Enter, the focus is back in the path box")
+
+
 def configured(build_dir, variable):
     with open(os.path.join(build_dir, "CMakeCache.txt"), encoding="utf-8") as cache:
         for line in cache:
@@ -268,25 +428,36 @@ def main():
             lines += [header, value]
         with open(os.path.join(start_dir, "Skriptlotse.ini"), "wb") as settings:
             settings.write("".join(line + "\r\n" for line in lines).encode())
+        with open(os.path.join(start_dir, VIDEO), "wb"):
+            pass
+        # What Orca listens to; libatspi keeps a cached object up to date only from the events
+        # somebody listens to.
+        pyatspi.Registry.registerEventListener(
+            listen, "object:property-change:accessible-name", "object:state-changed",
+            "object:children-changed", "window:activate", "window:deactivate")
         # The design font's folder goes into the start directory, not the user's cache.
         cache = os.path.join(start_dir, "cache")
         process = subprocess.Popen([program], cwd=start_dir,
                                    env=dict(os.environ, XDG_CACHE_HOME=cache))
+        failures = []
+
         try:
             app = wait_for("the program on the accessibility bus", lambda: next(
                 (a for a in pyatspi.Registry.getDesktop(0)
                  if a is not None and a.name == "Scriptlotse"), None))
             try:
                 main_window = check_language(app, "eng", substitutions)
-                press(find(main_window, "menu item", "Deutsch"))
+                switch_to_german(main_window)
                 check_language(app, "deu", substitutions)
+                check_keys(app, "deu", start_dir)
             except CheckFailed:
                 print_tree(app)
                 raise
         finally:
             process.terminate()
             process.wait(10)
-    print("all controls named in both languages, both presses taken")
+    print("all controls named in both languages, both presses taken, the language switch "
+          "heard, the focus back after each dialog")
 
 
 if __name__ == "__main__":

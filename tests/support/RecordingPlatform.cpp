@@ -1,5 +1,7 @@
 #include "RecordingPlatform.h"
 
+#include <QApplication>
+
 RecordingPlatform::RecordingPlatform()
 {
     setPlatform(this);
@@ -10,19 +12,28 @@ RecordingPlatform::~RecordingPlatform()
     setPlatform(nullptr);
 }
 
-void RecordingPlatform::messageBox(QWidget *, const QString &text, const QString &caption)
+void RecordingPlatform::closePrompt() const
+{
+    if (promptsLoseTheActivation)
+        QApplication::setActiveWindow(nullptr);
+}
+
+void RecordingPlatform::showMessageBox(QWidget *, const QString &text, const QString &caption)
 {
     messages.append({text, caption});
+    closePrompt();
 }
 
-void RecordingPlatform::errorBox(QWidget *, const QString &text)
+void RecordingPlatform::showErrorBox(QWidget *, const QString &text)
 {
     errors.append(text);
+    closePrompt();
 }
 
-std::optional<QString> RecordingPlatform::openFile(QWidget *, const QString &filter)
+std::optional<QString> RecordingPlatform::showOpenFileDialog(QWidget *, const QString &filter)
 {
     openFileFilters.append(filter);
+    closePrompt();
     return openFileAnswers.isEmpty() ? std::nullopt : openFileAnswers.dequeue();
 }
 

@@ -27,9 +27,6 @@ public:
     RecordingPlatform();
     ~RecordingPlatform() override;
 
-    void messageBox(QWidget *owner, const QString &text, const QString &caption) override;
-    void errorBox(QWidget *owner, const QString &text) override;
-    std::optional<QString> openFile(QWidget *owner, const QString &filter) override;
     QString startProgram(const QString &program, const QString &argument,
                          const QString &workingDirectory) override;
     void openLink(const QUrl &url) override;
@@ -39,6 +36,9 @@ public:
     // The system directories, when a test puts them in its own directory; else the real ones.
     QString systemDirectoryAnswer;
     QString wow64SystemDirectoryAnswer;
+    // When set, every prompt leaves the program as a window manager that hands the activation to
+    // nobody does: no active window, no focus.
+    bool promptsLoseTheActivation = false;
     // Answers for the next file dialogs; std::nullopt is a cancel.
     QQueue<std::optional<QString>> openFileAnswers;
     // Why every start fails; empty, every start succeeds.
@@ -49,4 +49,12 @@ public:
     QStringList openFileFilters;
     QList<Start> starts;
     QList<QUrl> links;
+
+protected:
+    void showMessageBox(QWidget *owner, const QString &text, const QString &caption) override;
+    void showErrorBox(QWidget *owner, const QString &text) override;
+    std::optional<QString> showOpenFileDialog(QWidget *owner, const QString &filter) override;
+
+private:
+    void closePrompt() const;
 };
