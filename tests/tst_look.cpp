@@ -3,6 +3,8 @@
 #include "AppUnderTest.h"
 #include "NativeFrame.h"
 
+#include "platform/FontEngine.h"
+
 #include "ui/WindowPlacement.h"
 
 #include <QAction>
@@ -478,5 +480,12 @@ void LookTest::boldCaptionsDrawHeavierThanRegularOnes()
                             .arg(regularInk, 0, 'f', 1)));
 }
 
-QTEST_MAIN(LookTest)
+// Started as the program starts: with its choice of font engine (under Wine, FreeType).
+int main(int argc, char *argv[])
+{
+    chooseFontEngine();
+    QApplication application(argc, argv);
+    LookTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_look.moc"

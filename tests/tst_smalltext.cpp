@@ -1,8 +1,9 @@
-// The small captions (9 and 11 pixels) as the program's font engine draws them, letter by letter
-// against the letters' own outlines filled by Qt: a letter that loses a stroke ("C" for "O") or
-// moves off its place ("With out") leaves its cell short of ink. Started as the program starts,
-// with its choice of font engine (under Wine: FreeType), at device pixel ratios of 1, 1.5 and 2 as
-// 96, 144 and 192 dpi give.
+// The small captions (9 and 11 pixels) as the program draws them, against the same captions drawn
+// by FreeType. Under Wine the program asks Qt's Windows platform for its FreeType font engine: the
+// GDI engine draws Wine's Tahoma bitmaps with strokes missing ("Chne" for "Ohne", "With out").
+// The reference is drawn by this test program started again with that engine named outright;
+// elsewhere FreeType is the only engine, and real Windows draws Microsoft's Tahoma with its own.
+// At device pixel ratios of 1, 1.5 and 2, as 96, 144 and 192 dpi give.
 #include "AppUnderTest.h"
 
 #include "platform/FontEngine.h"
@@ -10,32 +11,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QTextLayout>
 
 namespace {
-
-// Ink of each letter cell of `text` in `image`, cells given by their left and right edges.
-QList<double> cellInks(const QImage &image, const QList<std::pair<qreal, qreal>> &cells,
-                       qreal ratio)
-{
-    QList<double> inks;
-    for (const auto &[left, right] : cells) {
-        double ink = 0;
-        const int from = qMax(0, qRound(left * ratio));
-        const int to = qMin(image.width(), qRound(right * ratio));
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = from; x < to; ++x)
-                ink += 255 - qGray(image.pixel(x, y));
-        }
-        inks << ink / 255;
-    }
-    return inks;
-}
 
 QImage whiteImage(const QSizeF &size, qreal ratio)
 {
@@ -78,6 +62,36 @@ QList<Caption> smallCaptions(AppUnderTest &app, const QString &language)
     return captions;
 }
 
+// Each small caption drawn black on white at `ratio`, as the windows draw it.
+QList<QImage> drawnCaptions(const QString &language, qreal ratio, QStringList *names = nullptr)
+{
+    AppUnderTest app;
+    QList<QImage> images;
+    for (const Caption &caption : smallCaptions(app, language)) {
+        const QFontMetricsF metrics(caption.font);
+        QImage image = whiteImage(
+            QSizeF(metrics.horizontalAdvance(caption.text) + 8, metrics.height() + 4), ratio);
+        QPainter painter(&image);
+        painter.setFont(caption.font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(2, 2 + metrics.ascent()), caption.text);
+        painter.end();
+        images << image;
+        if (names)
+            *names << caption.control + QStringLiteral(" \"") + caption.text + u'"';
+    }
+    return images;
+}
+
+const char *const ReferenceVariable = "SCRIPTLOTSE_FREETYPE_REFERENCE";
+const QList<qreal> Ratios = {1.0, 1.5, 2.0};
+const QStringList Languages = {QStringLiteral("deu"), QStringLiteral("eng")};
+
+QString referenceName(const QString &directory, const QString &language, qreal ratio, int index)
+{
+    return QStringLiteral("%1/%2-%3-%4.png").arg(directory, language).arg(ratio).arg(index);
+}
+
 } // namespace
 
 class SmallTextTest : public QObject
@@ -85,17 +99,35 @@ class SmallTextTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void smallCaptionsKeepEveryStroke_data();
     void smallCaptionsKeepEveryStroke();
+
+private:
+    QTemporaryDir references;
 };
+
+void SmallTextTest::initTestCase()
+{
+    if (!runsUnderWine())
+        return;
+    QVERIFY(references.isValid());
+    QProcess reference;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(ReferenceVariable), references.path());
+    reference.setProcessEnvironment(environment);
+    reference.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(reference.waitForFinished(120000));
+    QCOMPARE(reference.exitCode(), 0);
+}
 
 void SmallTextTest::smallCaptionsKeepEveryStroke_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<qreal>("ratio");
-    for (const char *language : {"deu", "eng"}) {
-        for (const qreal ratio : {1.0, 1.5, 2.0})
-            QTest::addRow("%s at %.1fx", language, ratio) << QString::fromLatin1(language) << ratio;
+    for (const QString &language : Languages) {
+        for (const qreal ratio : Ratios)
+            QTest::addRow("%s at %.1fx", qPrintable(language), ratio) << language << ratio;
     }
 }
 
@@ -104,57 +136,42 @@ void SmallTextTest::smallCaptionsKeepEveryStroke()
     QFETCH(QString, language);
     QFETCH(qreal, ratio);
 
-    AppUnderTest app;
-    const QList<Caption> captions = smallCaptions(app, language);
-    QVERIFY(captions.size() >= 10);
-    for (const Caption &caption : captions) {
-        QTextLayout layout(caption.text, caption.font);
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        const QFontMetricsF metrics(caption.font);
-        const QSizeF size(layout.boundingRect().width() + 4, metrics.height() + 4);
-        const QPointF baseline(2, 2 + metrics.ascent());
+    QStringList names;
+    const QList<QImage> drawn = drawnCaptions(language, ratio, &names);
+    QVERIFY(drawn.size() >= 10);
+    if (!runsUnderWine())
+        QSKIP("FreeType draws every caption here; only Wine offers another engine for Tahoma");
+    for (int i = 0; i < drawn.size(); ++i) {
+        const QImage reference(referenceName(references.path(), language, ratio, i));
+        QVERIFY2(!reference.isNull(), qPrintable(names.at(i) + QStringLiteral(": no reference")));
+        QVERIFY2(drawn.at(i).convertToFormat(QImage::Format_RGB32)
+                     == reference.convertToFormat(QImage::Format_RGB32),
+                 qPrintable(names.at(i) + QStringLiteral(" drawn otherwise than by FreeType")));
+    }
+}
 
-        QImage drawn = whiteImage(size, ratio);
-        QPainter painter(&drawn);
-        painter.setFont(caption.font);
-        painter.setPen(Qt::black);
-        painter.drawText(baseline, caption.text);
-        painter.end();
-
-        // The outlines at the same places, filled smoothly by Qt itself.
-        QImage outlined = whiteImage(size, ratio);
-        QPainterPath outlines;
-        QList<std::pair<qreal, qreal>> cells;
-        for (int i = 0; i < caption.text.size(); ++i) {
-            const qreal left = layout.lineAt(0).cursorToX(i) + baseline.x();
-            const qreal right = layout.lineAt(0).cursorToX(i + 1) + baseline.x();
-            if (!caption.text.at(i).isSpace())
-                cells << std::pair(left, right);
-        }
-        outlines.addText(baseline, caption.font, caption.text);
-        painter.begin(&outlined);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(outlines, Qt::black);
-        painter.end();
-
-        const QList<double> drawnInks = cellInks(drawn, cells, ratio);
-        const QList<double> outlineInks = cellInks(outlined, cells, ratio);
-        for (qsizetype i = 0; i < cells.size(); ++i) {
-            QVERIFY2(drawnInks.at(i) >= 0.7 * outlineInks.at(i),
-                     qPrintable(QStringLiteral("%1 \"%2\": letter %3 drawn with %4 of its "
-                                               "outline's %5 black pixels")
-                                    .arg(caption.control, caption.text)
-                                    .arg(i + 1)
-                                    .arg(drawnInks.at(i), 0, 'f', 1)
-                                    .arg(outlineInks.at(i), 0, 'f', 1)));
+// Started as the reference: FreeType named outright, every caption written as a picture.
+int drawReferences(int argc, char *argv[], const QString &directory)
+{
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("windows:fontengine=freetype"));
+    QApplication application(argc, argv);
+    prepareApplication();
+    for (const QString &language : Languages) {
+        for (const qreal ratio : Ratios) {
+            const QList<QImage> images = drawnCaptions(language, ratio);
+            for (int i = 0; i < images.size(); ++i) {
+                if (!images.at(i).save(referenceName(directory, language, ratio, i)))
+                    return 1;
+            }
         }
     }
+    return 0;
 }
 
 int main(int argc, char *argv[])
 {
+    if (qEnvironmentVariableIsSet(ReferenceVariable))
+        return drawReferences(argc, argv, qEnvironmentVariable(ReferenceVariable));
     chooseFontEngine();
     QApplication application(argc, argv);
     prepareApplication();
