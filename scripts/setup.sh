@@ -32,11 +32,15 @@ screen_reader_packages=(xvfb dbus at-spi2-core python3-pyatspi openbox x11-utils
 qt_kit_name=qt-6.4.2-mingw64.tar.xz
 qt_kit_cache="${XDG_CACHE_HOME:-$HOME/.cache}/scriptlotse"
 
-# Prints the kit's path; fails when there is none. A $SCRIPTLOTSE_QT_KIT that names no file is
-# printed as it is, for the build to report.
+# Prints the kit's path; fails when there is none. $SCRIPTLOTSE_QT_KIT may name the kit's file or
+# the folder that holds it; one that names neither is printed as it is, for the build to report.
 find_qt_kit() {
     if [ -n "${SCRIPTLOTSE_QT_KIT:-}" ]; then
-        echo "$SCRIPTLOTSE_QT_KIT"
+        if [ -d "$SCRIPTLOTSE_QT_KIT" ]; then
+            echo "$(cd "$SCRIPTLOTSE_QT_KIT" && pwd)/$qt_kit_name"
+        else
+            echo "$SCRIPTLOTSE_QT_KIT"
+        fi
         return 0
     fi
     local place
@@ -49,6 +53,10 @@ find_qt_kit() {
     return 1
 }
 
+# apt waits up to ten minutes for another install to let go of the package lock instead of
+# failing at once (exit 100) while one runs.
+apt_waits=(-o DPkg::Lock::Timeout=600)
+
 install_missing_packages() {
     local missing=()
     for package in "$@"; do
@@ -59,8 +67,9 @@ install_missing_packages() {
     echo "Installing: ${missing[*]}"
     local sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    "${sudo[@]}" apt-get "${apt_waits[@]}" update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${apt_waits[@]}" install -y -qq \
+        --no-install-recommends \
         "${missing[@]}" >/dev/null
 }
 

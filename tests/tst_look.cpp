@@ -3,14 +3,18 @@
 #include "AppUnderTest.h"
 #include "NativeFrame.h"
 
+#include "platform/FontEngine.h"
+
 #include "ui/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLayout>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTimer>
 
@@ -105,6 +109,40 @@ int offCentre(const QRect &frame, const QRect &reference)
     return (frame.center() - reference.center()).manhattanLength();
 }
 
+// The darkness that `control` paints inside `area` (its own coordinates) over its background, drawn
+// at `devicePixelRatio`, in whole black device pixels.
+double inkIn(QWidget *control, const QRect &area, qreal devicePixelRatio)
+{
+    const QColor background = control->palette().color(control->backgroundRole());
+    QImage image(control->size() * devicePixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(background);
+    control->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    const QRect pixels(area.topLeft() * devicePixelRatio, area.size() * devicePixelRatio);
+    double ink = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            ink += qMax(0, qGray(background.rgb()) - qGray(image.pixel(x, y)));
+    }
+    return ink / qGray(background.rgb());
+}
+
+// Where a control draws its caption: a group box's title, the whole of a label or flat button.
+QRect captionArea(QWidget *control)
+{
+    if (auto *box = qobject_cast<QGroupBox *>(control)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        option.lineWidth = 1;
+        option.textAlignment = box->alignment();
+        return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                            box);
+    }
+    return control->rect();
+}
+
 void useLanguage(AppUnderTest &app, const QString &language)
 {
     QStringList lines = SettingsFile::defaultLines();
@@ -130,6 +168,10 @@ private slots:
     void windowsOpenCentredInTheSamePlaceEachTime();
     void clientAreaGoesWhereTheFrameIsCentred_data();
     void clientAreaGoesWhereTheFrameIsCentred();
+    void menuBarLineRunsUnderTheWholeBar_data();
+    void menuBarLineRunsUnderTheWholeBar();
+    void boldCaptionsDrawHeavierThanRegularOnes_data();
+    void boldCaptionsDrawHeavierThanRegularOnes();
 };
 
 void LookTest::groupBoxFrameRunsThroughTheCaptionAndAroundTheControls_data()
@@ -358,5 +400,92 @@ void LookTest::clientAreaGoesWhereTheFrameIsCentred()
     QCOMPARE(clientAreaCentredOn(reference, client, margins, QRect(0, 0, 1280, 800)), expected);
 }
 
-QTEST_MAIN(LookTest)
+void LookTest::menuBarLineRunsUnderTheWholeBar_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0})
+        QTest::addRow("%.2fx", ratio) << ratio;
+}
+
+// The dark line along the bottom of the menu bar, found right of the last menu title, has the
+// same rows under the titles.
+void LookTest::menuBarLineRunsUnderTheWholeBar()
+{
+    QFETCH(qreal, ratio);
+
+    AppUnderTest app;
+    useLanguage(app, QStringLiteral("eng"));
+    app.mainWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(app.mainWindow.get()));
+    QMenuBar *bar = app.mainWindow->menuBar();
+    QImage image(bar->size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    bar->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+
+    const QRgb line = bar->palette().color(QPalette::Dark).rgb();
+    const int emptyColumn = image.width() - 4;
+    QList<int> lineRows;
+    for (int y = image.height() - 1; y >= image.height() - 4 * ratio; --y) {
+        if (image.pixel(emptyColumn, y) == line)
+            lineRows << y;
+    }
+    QVERIFY2(!lineRows.isEmpty(), "no line right of the menu titles");
+    for (int x = 0; x <= emptyColumn; ++x) {
+        for (const int y : std::as_const(lineRows)) {
+            QVERIFY2(image.pixel(x, y) == line,
+                     qPrintable(QStringLiteral("line row %1 broken at column %2 of %3")
+                                    .arg(y)
+                                    .arg(x)
+                                    .arg(image.width())));
+        }
+    }
+}
+
+void LookTest::boldCaptionsDrawHeavierThanRegularOnes_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<qreal>("ratio");
+    for (const char *control : {"videoFileBox", "programNameLabel", "donateButton"}) {
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
+            QTest::addRow("%s at %.1fx", control, ratio) << QString::fromLatin1(control) << ratio;
+        }
+    }
+}
+
+// A bold caption's strokes are heavier than the same caption's in the regular weight, whatever
+// the bold face's outlines are like (Wine's Tahoma Bold draws hardly any heavier): measured as ink
+// in the caption's area.
+void LookTest::boldCaptionsDrawHeavierThanRegularOnes()
+{
+    QFETCH(QString, control);
+    QFETCH(qreal, ratio);
+
+    AppUnderTest app;
+    useLanguage(app, QStringLiteral("eng"));
+    app.aboutWindow()->show(); // the About window picks its fonts when shown
+    auto *widget = app.mainWindow->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QVERIFY(widget->font().bold());
+    const QRect area = captionArea(widget);
+    const double boldInk = inkIn(widget, area, ratio);
+    QFont regular = widget->font();
+    regular.setBold(false);
+    widget->setFont(regular);
+    const double regularInk = inkIn(widget, area, ratio);
+    QVERIFY2(regularInk > 0, "no caption drawn");
+    QVERIFY2(boldInk >= 1.2 * regularInk,
+             qPrintable(QStringLiteral("bold %1, regular %2 black pixels")
+                            .arg(boldInk, 0, 'f', 1)
+                            .arg(regularInk, 0, 'f', 1)));
+}
+
+// Started as the program starts: with its choice of font engine (under Wine, FreeType).
+int main(int argc, char *argv[])
+{
+    chooseFontEngine();
+    QApplication application(argc, argv);
+    LookTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_look.moc"

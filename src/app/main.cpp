@@ -1,5 +1,6 @@
 #include "app/ProgramWindows.h"
 #include "core/SettingsFile.h"
+#include "platform/FontEngine.h"
 #include "platform/Platform.h"
 #include "ui/MainWindow.h"
 #include "ui/Startup.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    chooseFontEngine();
     QApplication application(argc, argv);
     prepareApplication();
     // The settings file lives in the start directory; started from one that has been deleted,

@@ -1,5 +1,7 @@
 #include "controls/FlatButton.h"
 
+#include "controls/WeightedText.h"
+
 #include <QCursor>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -274,7 +276,8 @@ void FlatButton::drawCaption(QPainter &canvas, const QFont &font, int textHeight
     canvas.setFont(font);
     canvas.setPen(textColour);
     for (qsizetype i = 0; i < pieces.size(); ++i)
-        canvas.drawText(QPoint(lineLeft + starts.at(i), top + metrics.ascent()), pieces.at(i));
+        drawWeightedText(canvas, QPoint(lineLeft + starts.at(i), top + metrics.ascent()),
+                         pieces.at(i));
     canvas.restore();
 }
 

@@ -1,9 +1,10 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/SystemMessageBox.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QMessageBox>
 
 QString displayedMessageText(const QString &text)
 {
@@ -65,18 +66,14 @@ QString anyLetterCaseFilter(const QString &filter)
 
 void QtPlatform::showMessageBox(QWidget *owner, const QString &text, const QString &caption)
 {
-    QMessageBox box(QMessageBox::NoIcon, caption, displayedMessageText(text), QMessageBox::Ok,
-                    owner ? owner : QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    showSystemMessageBox(owner ? owner : QApplication::activeWindow(), displayedMessageText(text),
+                         caption, SystemBoxKind::Message);
 }
 
 void QtPlatform::showErrorBox(QWidget *owner, const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
-                    owner ? owner : QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    showSystemMessageBox(owner ? owner : QApplication::activeWindow(), text,
+                         QApplication::applicationName(), SystemBoxKind::Error);
 }
 
 std::optional<QString> QtPlatform::showOpenFileDialog(QWidget *owner, const QString &filter)

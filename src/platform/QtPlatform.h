@@ -2,8 +2,8 @@
 
 #include "platform/Platform.h"
 
-// The real desktop: Qt's message box and file dialog, QDesktopServices; the real system below
-// it.
+// The real desktop: the system's message box (SystemMessageBox.h), Qt's file dialog,
+// QDesktopServices; the real system below it.
 class QtPlatform : public Platform
 {
 public:

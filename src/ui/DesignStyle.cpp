@@ -2,6 +2,9 @@
 
 #include "ui/DeferredIcon.h"
 
+#include "controls/WeightedText.h"
+
+#include <QMainWindow>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
@@ -58,6 +61,36 @@ void DesignStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void DesignStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                              const QWidget *widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    // The base style draws the line for a main window's menu bar, in the empty area only; the
+    // same line is drawn again over the whole bar, the titles drawn before included.
+    if (element != CE_MenuBarEmptyArea || !widget
+        || !qobject_cast<const QMainWindow *>(widget->parentWidget()))
+        return;
+    painter->save();
+    painter->setClipping(false);
+    painter->setPen(QPen(option->palette.dark().color()));
+    painter->drawLine(option->rect.bottomLeft(), option->rect.bottomRight());
+    painter->restore();
+}
+
+void DesignStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
+                               const QPalette &palette, bool enabled, const QString &text,
+                               QPalette::ColorRole textRole) const
+{
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+    const qreal pixel = devicePixel(*painter);
+    if (!boldNeedsEmboldening(painter->font(), 1 / pixel))
+        return;
+    painter->save();
+    painter->translate(pixel, 0);
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+    painter->restore();
 }
 
 QIcon DesignStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,

@@ -26,6 +26,18 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override;
 
+    // The line along the menu bar's bottom runs under the menu titles as well: the base style
+    // draws it with the empty area only, and at device pixel ratios above 1 the titles' rounded
+    // areas take its row.
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override;
+
+    // Bold captions (group box titles, labels, push buttons) read bold in every face: see
+    // controls/WeightedText.h.
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
+                      bool enabled, const QString &text,
+                      QPalette::ColorRole textRole = QPalette::NoRole) const override;
+
     // Every menu bar asks for its overflow button's icon when it is made, though the button
     // shows only when the menus do not fit; the icon is made when it is first used instead.
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option,

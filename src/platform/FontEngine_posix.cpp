@@ -1,0 +1,8 @@
+#include "platform/FontEngine.h"
+
+void chooseFontEngine() {}
+
+bool runsUnderWine()
+{
+    return false;
+}

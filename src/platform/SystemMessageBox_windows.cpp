@@ -1,0 +1,18 @@
+#include "platform/SystemMessageBox.h"
+
+#include <QWidget>
+
+#include <windows.h>
+
+void showSystemMessageBox(QWidget *owner, const QString &text, const QString &caption,
+                          SystemBoxKind kind)
+{
+    // The owner is disabled while the box is up and gets the focus back when it closes, as with
+    // any of the system's own boxes.
+    const HWND ownerWindow = owner ? reinterpret_cast<HWND>(owner->window()->winId()) : nullptr;
+    UINT type = MB_OK;
+    if (kind == SystemBoxKind::Error)
+        type |= MB_ICONERROR;
+    MessageBoxW(ownerWindow, reinterpret_cast<LPCWSTR>(text.utf16()),
+                reinterpret_cast<LPCWSTR>(caption.utf16()), type);
+}
