@@ -71,7 +71,7 @@ void checkWinePaths(const QString &path)
         require(!windowsReadsSameFile(path));
 }
 
-// The input is split at NUL bytes into a video path, a target directory and a free rate; the
+// The input is split at NUL bytes into a video path, a target directory and a other rate; the
 // first byte chooses the frame-rate button and the path separators.
 QList<QString> pieces(const std::uint8_t *data, std::size_t size)
 {
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QList<QString> parts = pieces(data + 1, size - 1);
     const QString &video = parts.at(0);
     const QString &target = parts.at(1);
-    const QString &freeRate = parts.at(2);
+    const QString &otherRate = parts.at(2);
 
     const QString separators = choice & 8 ? QStringLiteral("\\:") : QStringLiteral("/");
     const ScriptName name = scriptNameForVideo(video, separators);
@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkWinePaths(scriptPath);
 
     const auto rate = static_cast<FrameRate>(choice % 5);
-    const QString line = scriptLine(rate, video, freeRate);
+    const QString line = scriptLine(rate, video, otherRate);
     if (rate == FrameRate::None) {
         require(line.isEmpty());
         return 0;
@@ -135,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A path the hand-off accepts cannot end the script's string early.
     const bool accepted = scriptStringFault(video) == ScriptStringFault::None;
     if (accepted)
-        require(line.count(u'"') == 2 + freeRate.count(u'"') * (rate == FrameRate::Free));
+        require(line.count(u'"') == 2 + otherRate.count(u'"') * (rate == FrameRate::Other));
 
     // The bytes in the code page: every character, or the one that does not fit named. A script
     // written from an accepted path is one that the program knows as its own again.
@@ -147,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(text.bytes.size() >= line.size() / 2);
     // The rate the box takes: digits and points, as the hand-off writes it.
     static const QRegularExpression typedRate(QStringLiteral(R"(\A[0-9.]+\z)"));
-    if (accepted && (rate != FrameRate::Free || typedRate.match(freeRate).hasMatch()))
+    if (accepted && (rate != FrameRate::Other || typedRate.match(otherRate).hasMatch()))
         require(isScriptOfOurs(scriptFileBytes(text.bytes)));
     return 0;
 }

@@ -111,9 +111,9 @@ void AboutTest::links()
 
     // A right click does nothing; a left click hands over the link, and the window stays.
     QTest::mouseClick(clicked, Qt::RightButton);
-    QVERIFY(app.desktop.links.isEmpty());
+    QVERIFY(app.recorder.links.isEmpty());
     QTest::mouseClick(clicked, Qt::LeftButton);
-    QCOMPARE(app.desktop.links, QList<QUrl>{link});
+    QCOMPARE(app.recorder.links, QList<QUrl>{link});
     QVERIFY(app.aboutWindow()->isVisible());
     app.aboutWindow()->hide();
 }
@@ -130,8 +130,8 @@ void AboutTest::otherControlsDoNothing()
         QTest::mouseClick(control, Qt::LeftButton);
         QVERIFY2(about->isVisible(), qPrintable(control->objectName()));
     }
-    QVERIFY(app.desktop.links.isEmpty());
-    QVERIFY(app.desktop.messages.isEmpty());
+    QVERIFY(app.recorder.links.isEmpty());
+    QVERIFY(app.recorder.messages.isEmpty());
     QVERIFY(about->twoEuroButton->isChecked());
     about->hide();
 }
@@ -370,24 +370,24 @@ void AboutTest::pictureShowsAroundAndBetweenDonateLetters()
 void AboutTest::donateCaptionIsNavyButItsButtonLooksKeepTheSystemColours_data()
 {
     QTest::addColumn<bool>("checked");
-    QTest::addColumn<bool>("hotOutlook");
+    QTest::addColumn<bool>("hotFilled");
     QTest::addColumn<bool>("navy");
 
     QTest::newRow("as designed") << false << false << true;
     QTest::newRow("checked") << true << false << false;
-    QTest::newRow("hot, Outlook look") << false << true << false;
+    QTest::newRow("hot, filled when hot") << false << true << false;
 }
 
 void AboutTest::donateCaptionIsNavyButItsButtonLooksKeepTheSystemColours()
 {
     QFETCH(bool, checked);
-    QFETCH(bool, hotOutlook);
+    QFETCH(bool, hotFilled);
     QFETCH(bool, navy);
 
     AppUnderTest app;
     FlatButton *button = app.aboutWindow()->donateButton;
     button->setChecked(checked);
-    if (hotOutlook) {
+    if (hotFilled) {
         button->setLook(FlatButton::FilledWhenHot);
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QApplication::sendEvent(button, &enter);

@@ -109,16 +109,16 @@ void collectBadlyNamed(QAccessibleInterface *node, const QString &groupName, QSt
     }
 }
 
-// What the recording desktop and the screen show after a key: file dialogs asked for, messages,
+// What the recording platform and the screen show after a key: file dialogs asked for, messages,
 // links, an open menu.
 QString effect(const AppUnderTest &app)
 {
     QStringList effects;
-    for (const QString &filter : app.desktop.openFileFilters)
+    for (const QString &filter : app.recorder.openFileFilters)
         effects << u"file dialog "_s + filter;
-    for (const RecordingPlatform::Message &message : app.desktop.messages)
+    for (const RecordingPlatform::Message &message : app.recorder.messages)
         effects << u"message "_s + message.text;
-    for (const QUrl &link : app.desktop.links)
+    for (const QUrl &link : app.recorder.links)
         effects << u"link "_s + link.toString();
     if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
         effects << u"menu "_s + menu->title();
@@ -436,7 +436,7 @@ void AccessibilityTest::focusComesBackAfterAPrompt()
                                          "true", "eng", "same as video"}));
     app.mainWindow->refreshSettings();
     // Each prompt leaves no window active, as window managers sometimes do.
-    app.desktop.promptsLoseTheActivation = true;
+    app.recorder.promptsLoseTheActivation = true;
     QWidget *shown = windowOf(app, window);
     QVERIFY(showActive(shown));
     if (focusBefore.isEmpty())

@@ -19,10 +19,10 @@ using Messages = QList<QStringList>; // each {caption, text}
 
 namespace {
 
-Messages shownMessages(const RecordingPlatform &desktop)
+Messages shownMessages(const RecordingPlatform &recorder)
 {
     Messages shown;
-    for (const RecordingPlatform::Message &message : desktop.messages)
+    for (const RecordingPlatform::Message &message : recorder.messages)
         shown << QStringList{message.caption, message.text};
     return shown;
 }
@@ -111,7 +111,7 @@ FrameRate rateOfButton(const QString &button)
         return FrameRate::Pal;
     if (button == QLatin1String("ntscButton"))
         return FrameRate::Ntsc;
-    return FrameRate::Free;
+    return FrameRate::Other;
 }
 
 } // namespace
@@ -157,7 +157,7 @@ private slots:
     void scriptPathsWindowsReadsOtherwise();
     void videoPathsWindowsReadsOtherwise_data();
     void videoPathsWindowsReadsOtherwise();
-    void controlCharacterInTheFreeRate();
+    void controlCharacterInTheOtherRate();
     void undecodableNamesAreRefused_data();
     void undecodableNamesAreRefused();
     void unusableWinePrefixIsRefused_data();
@@ -177,7 +177,7 @@ void HandoffTest::init()
 void HandoffTest::scriptLineForEachFrameRate_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("freeRate");
+    QTest::addColumn<QString>("otherRate");
     QTest::addColumn<QString>("ending"); // what follows the quoted video path
 
     QTest::newRow("no rate") << "noRateButton" << "" << ")";
@@ -192,14 +192,14 @@ void HandoffTest::scriptLineForEachFrameRate_data()
 void HandoffTest::scriptLineForEachFrameRate()
 {
     QFETCH(QString, button);
-    QFETCH(QString, freeRate);
+    QFETCH(QString, otherRate);
     QFETCH(QString, ending);
 
     HandoffRun run;
     run.open(run.video);
     run.request.rate = rateOfButton(button);
-    if (!freeRate.isEmpty() || button == QLatin1String("otherRateButton"))
-        run.request.freeRate = freeRate;
+    if (!otherRate.isEmpty() || button == QLatin1String("otherRateButton"))
+        run.request.otherRate = otherRate;
     run.handOff();
 
     const QString script = run.path(QStringLiteral("clips/holiday.avs"));
@@ -249,15 +249,15 @@ void HandoffTest::scriptNameAndPlace()
     run.settings.setValue(Setting::ScriptTarget, expand(target));
     run.handOff(videoPath);
 
-    QCOMPARE(run.desktop().errors, QStringList());
+    QCOMPARE(run.recorder().errors, QStringList());
     QCOMPARE(run.handoff.scriptPath(), expand(scriptPath));
     const QByteArray bytes = fileBytes(run.path(nativeScript));
     QVERIFY2(!bytes.isEmpty(), qPrintable(nativeScript));
     // The video path inside keeps its spaces and letters (here all in Latin-1, which the Western
     // code page keeps byte by byte).
     QVERIFY(QString::fromLatin1(bytes).contains(windowsReadsAs(videoPath)));
-    QCOMPARE(run.desktop().starts.size(), 1);
-    QCOMPARE(run.desktop().starts.constFirst().argument, run.handoff.scriptPath());
+    QCOMPARE(run.recorder().starts.size(), 1);
+    QCOMPARE(run.recorder().starts.constFirst().argument, run.handoff.scriptPath());
 }
 
 // Table rows stay one case per line.
@@ -304,7 +304,7 @@ void HandoffTest::scriptIsInTheCodePageOfTheLocale()
 
     if (nameBytes.isEmpty()) {
         const QString refused = name.left(name.front().isHighSurrogate() ? 2 : 1);
-        QCOMPARE(shownMessages(run.desktop()),
+        QCOMPARE(shownMessages(run.recorder()),
                  (Messages{{"Note!", "The character \"" + refused + "\" ("
                                          + QString::asprintf("U+%04X", name.toUcs4().constFirst())
                                          + ") cannot be written into the AVS-Script: AviSynth "
@@ -312,14 +312,14 @@ void HandoffTest::scriptIsInTheCodePageOfTheLocale()
                                            "hold this character. It is not created!"}}));
         QVERIFY(!QFile::exists(run.path(QStringLiteral("clips/") + name.chopped(4) + ".avs")));
         QCOMPARE(run.handoff.scriptPath(), QString());
-        QVERIFY(run.desktop().starts.isEmpty());
+        QVERIFY(run.recorder().starts.isEmpty());
         return;
     }
     const QByteArray expected = "DirectShowSource(\""
                                 + windowsReadsAs(run.path(QStringLiteral("clips/"))).toLatin1()
                                 + nameBytes + "\", fps=25)\r\n";
     QCOMPARE(fileBytes(run.handoff.scriptPath()), expected);
-    QCOMPARE(run.desktop().messages.size(), 0);
+    QCOMPARE(run.recorder().messages.size(), 0);
 }
 
 void HandoffTest::refusedCharacterNoteInGerman()
@@ -332,7 +332,7 @@ void HandoffTest::refusedCharacterNoteInGerman()
     const QString video = run.path(QStringLiteral("clips/Łódź.avi"));
     createFile(video);
     run.handOff(video);
-    QCOMPARE(shownMessages(run.desktop()),
+    QCOMPARE(shownMessages(run.recorder()),
              (Messages{{"Hinweis!",
                         QStringLiteral("Das Zeichen \"Ł\" (U+0141) kann nicht in das AVS-Script "
                                        "geschrieben werden: AviSynth liest das Script "
@@ -381,9 +381,9 @@ void HandoffTest::aviSynthCheckWarnsAndGoesOn()
         createFile(run.path("wine/drive_c/windows/" + library), "MZ");
     run.handOff(run.video);
 
-    QCOMPARE(shownMessages(run.desktop()), messages);
+    QCOMPARE(shownMessages(run.recorder()), messages);
     QVERIFY(QFile::exists(run.path(QStringLiteral("clips/holiday.avs"))));
-    QCOMPARE(run.desktop().starts.size(), 1);
+    QCOMPARE(run.recorder().starts.size(), 1);
 }
 
 // Table rows stay one case per line.
@@ -446,9 +446,9 @@ void HandoffTest::stopsBeforeWritingAnything()
     run.request.video = expand(video);
     run.handOff();
 
-    QCOMPARE(shownMessages(run.desktop()), messages);
-    QVERIFY(run.desktop().starts.isEmpty());
-    QVERIFY(run.desktop().errors.isEmpty());
+    QCOMPARE(shownMessages(run.recorder()), messages);
+    QVERIFY(run.recorder().starts.isEmpty());
+    QVERIFY(run.recorder().errors.isEmpty());
     QVERIFY(!QFile::exists(run.path(QStringLiteral("out"))));
     QCOMPARE(QDir(run.path(QStringLiteral("clips"))).entryList(QDir::Files), clips);
     QCOMPARE(run.handoff.scriptName().baseName, QStringLiteral("holiday"));
@@ -494,11 +494,11 @@ void HandoffTest::forwardDecidesNoteAndStart()
     const QString script = run.path(QStringLiteral("clips/holiday.avs"));
     QVERIFY(QFile::exists(script));
     QCOMPARE(run.handoff.scriptPath(), script);
-    QCOMPARE(shownMessages(run.desktop()),
+    QCOMPARE(shownMessages(run.recorder()),
              note ? Messages{scriptNote(language, script)} : Messages{});
-    QCOMPARE(run.desktop().starts.size(), started ? 1 : 0);
+    QCOMPARE(run.recorder().starts.size(), started ? 1 : 0);
     if (started) {
-        const RecordingPlatform::Start &start = run.desktop().starts.constFirst();
+        const RecordingPlatform::Start &start = run.recorder().starts.constFirst();
         QCOMPARE(start.program, run.virtualDub);
         QCOMPARE(start.argument, script);
         QCOMPARE(start.workingDirectory, run.request.startDirectory);
@@ -537,12 +537,12 @@ void HandoffTest::scriptThatCannotBeCreated()
     run.handOff(video);
 
     scriptPath = expand(scriptPath);
-    QCOMPARE(run.desktop().errors.size(), 1);
-    QVERIFY2(
-        run.desktop().errors.constFirst().startsWith("Cannot create file \"" + scriptPath + "\". "),
-        qPrintable(run.desktop().errors.constFirst()));
-    QVERIFY(run.desktop().messages.isEmpty());
-    QVERIFY(run.desktop().starts.isEmpty());
+    QCOMPARE(run.recorder().errors.size(), 1);
+    QVERIFY2(run.recorder().errors.constFirst().startsWith("Cannot create file \"" + scriptPath
+                                                           + "\". "),
+             qPrintable(run.recorder().errors.constFirst()));
+    QVERIFY(run.recorder().messages.isEmpty());
+    QVERIFY(run.recorder().starts.isEmpty());
     QCOMPARE(run.handoff.scriptName().baseName, QStringLiteral("My_Clip"));
     QCOMPARE(run.handoff.scriptPath(), scriptPath);
     if (target != QLatin1String("same as video"))
@@ -552,13 +552,13 @@ void HandoffTest::scriptThatCannotBeCreated()
 void HandoffTest::failedStartNamesTheProgramAndKeepsTheScript()
 {
     HandoffRun run;
-    run.desktop().startFailure = QStringLiteral("The program does not exist.");
+    run.recorder().startFailure = QStringLiteral("The program does not exist.");
     run.handOff(run.video);
 
-    QCOMPARE(run.desktop().errors,
+    QCOMPARE(run.recorder().errors,
              QStringList{"Cannot start \"" + run.virtualDub + "\". The program does not exist."});
     QVERIFY(QFile::exists(run.path(QStringLiteral("clips/holiday.avs"))));
-    QVERIFY(run.desktop().messages.isEmpty());
+    QVERIFY(run.recorder().messages.isEmpty());
 }
 
 void HandoffTest::handOffBeforeAnyRefreshOrChoice()
@@ -573,8 +573,8 @@ void HandoffTest::handOffBeforeAnyRefreshOrChoice()
 
     QCOMPARE(app.mainWindow->handoff().scriptPath(), QStringLiteral(".avs"));
     QCOMPARE(fileBytes(app.path(QStringLiteral(".avs"))), QByteArray("\r\n"));
-    QVERIFY(app.desktop.messages.isEmpty());
-    QVERIFY(app.desktop.starts.isEmpty());
+    QVERIFY(app.recorder.messages.isEmpty());
+    QVERIFY(app.recorder.starts.isEmpty());
 }
 
 void HandoffTest::secondHandOffReplacesTheFirst()
@@ -584,8 +584,8 @@ void HandoffTest::secondHandOffReplacesTheFirst()
     run.request.rate = FrameRate::Ntsc;
     run.handOff();
 
-    QCOMPARE(run.desktop().starts.size(), 2);
-    QCOMPARE(run.desktop().starts.at(0).argument, run.desktop().starts.at(1).argument);
+    QCOMPARE(run.recorder().starts.size(), 2);
+    QCOMPARE(run.recorder().starts.at(0).argument, run.recorder().starts.at(1).argument);
     QCOMPARE(
         fileBytes(run.handoff.scriptPath()),
         ("DirectShowSource(\"" + windowsReadsAs(run.video) + "\", fps=23.976)\r\n").toLatin1());
@@ -617,12 +617,12 @@ void HandoffTest::chosenScriptIsNeverReplacedByItsOwnScript()
     // The user's own script, chosen as the video: its name less ".avs" plus ".avs" is itself.
     const QString ownScript = run.path(QStringLiteral("clips/mine.avs"));
     createFile(ownScript, "Version()\r\n");
-    run.desktop().messages.clear();
+    run.recorder().messages.clear();
     run.handOff(ownScript);
 
     QCOMPARE(fileBytes(ownScript), QByteArray("Version()\r\n"));
-    QCOMPARE(shownMessages(run.desktop()), messages);
-    QCOMPARE(run.desktop().starts.size(), 1);
+    QCOMPARE(shownMessages(run.recorder()), messages);
+    QCOMPARE(run.recorder().starts.size(), 1);
     QCOMPARE(run.handoff.scriptPath(), firstScript);
     // Neither the next choice nor the exit deletes it as the last script.
     run.open(std::nullopt);
@@ -658,11 +658,11 @@ void HandoffTest::closeRemovesTheScriptWhenAsked()
 
     HandoffApp run;
     run.handOff(run.video);
-    const QString script = run.form().handoff().scriptPath();
+    const QString script = run.window().handoff().scriptPath();
     QVERIFY(QFile::exists(script));
 
-    run.form().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&run.form()));
+    run.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&run.window()));
     // The settings at closing time count, not those at the hand-off.
     HandoffSettings atClosing;
     atClosing.virtualDub = run.virtualDub;
@@ -670,11 +670,11 @@ void HandoffTest::closeRemovesTheScriptWhenAsked()
     atClosing.forward = forward;
     run.changeSettings(atClosing);
     if (byMenu)
-        run.form().exitAction->trigger();
+        run.window().exitAction->trigger();
     else
-        QVERIFY(run.form().close());
+        QVERIFY(run.window().close());
 
-    QVERIFY(!run.form().isVisible());
+    QVERIFY(!run.window().isVisible());
     QCOMPARE(!QFile::exists(script), deleted);
     QVERIFY(QFile::exists(run.video));
 }
@@ -753,21 +753,21 @@ void HandoffTest::onlyItsOwnScriptIsReplaced()
     run.handOff(run.video);
 
     if (note.isEmpty()) {
-        QVERIFY(run.desktop().messages.isEmpty());
+        QVERIFY(run.recorder().messages.isEmpty());
         QCOMPARE(run.handoff.scriptPath(), script);
         QCOMPARE(
             fileBytes(script),
             ("DirectShowSource(\"" + windowsReadsAs(run.video) + "\", fps=25)\r\n").toLatin1());
-        QCOMPARE(run.desktop().starts.size(), 1);
+        QCOMPARE(run.recorder().starts.size(), 1);
         return;
     }
     const Messages shown = note == QLatin1String("-")
                                ? Messages{}
                                : Messages{{language == QLatin1String("deu") ? "Hinweis!" : "Note!",
                                            QString(note).replace("{script}", script)}};
-    QCOMPARE(shownMessages(run.desktop()), shown);
-    QVERIFY(run.desktop().starts.isEmpty());
-    QVERIFY(run.desktop().errors.isEmpty());
+    QCOMPARE(shownMessages(run.recorder()), shown);
+    QVERIFY(run.recorder().starts.isEmpty());
+    QVERIFY(run.recorder().errors.isEmpty());
     QCOMPARE(run.handoff.scriptPath(), QString());
     // Neither the next choice nor the exit takes it for the script.
     run.open(std::nullopt);
@@ -861,9 +861,9 @@ void HandoffTest::failedWriteLeavesNothingToRemove()
             QSKIP("This system cannot limit the size of the files a process writes");
         run.handOff(run.video);
     }
-    QCOMPARE(run.desktop().errors.size(), 1);
+    QCOMPARE(run.recorder().errors.size(), 1);
     QVERIFY(
-        run.desktop().errors.constFirst().startsWith("Cannot create file \"" + script + "\". "));
+        run.recorder().errors.constFirst().startsWith("Cannot create file \"" + script + "\". "));
     QCOMPARE(run.handoff.scriptPath(), script);
 
     run.open(std::nullopt);
@@ -907,20 +907,20 @@ void HandoffTest::drivePathsAsWineReadsThem()
     run.settings.setValue(Setting::ScriptTarget, target);
     run.handOff(run.video);
 
-    QCOMPARE(shownMessages(run.desktop()), Messages{});
+    QCOMPARE(shownMessages(run.recorder()), Messages{});
     QCOMPARE(run.handoff.scriptPath(), target + "holiday.avs");
     if (written.isEmpty()) {
         // Not found in any case: the write fails as Wine's would.
-        QCOMPARE(run.desktop().errors.size(), 1);
-        QVERIFY(run.desktop().starts.isEmpty());
+        QCOMPARE(run.recorder().errors.size(), 1);
+        QVERIFY(run.recorder().starts.isEmpty());
         return;
     }
-    QVERIFY(run.desktop().errors.isEmpty());
+    QVERIFY(run.recorder().errors.isEmpty());
     QVERIFY(QFile::exists(run.path(written)));
     QVERIFY(!QFile::exists(run.path(QStringLiteral("tmp/x/holiday.avs"))));
-    QCOMPARE(run.desktop().starts.size(), 1);
-    QCOMPARE(run.desktop().starts.constFirst().program, virtualDub);
-    QCOMPARE(run.desktop().starts.constFirst().argument, target + "holiday.avs");
+    QCOMPARE(run.recorder().starts.size(), 1);
+    QCOMPARE(run.recorder().starts.constFirst().program, virtualDub);
+    QCOMPARE(run.recorder().starts.constFirst().argument, target + "holiday.avs");
 
     // The exit removes it through the same path.
     run.close();
@@ -980,11 +980,11 @@ void HandoffTest::scriptPathsWindowsReadsOtherwise()
     run.handOff(run.path(video));
 
     if (!written.isEmpty()) {
-        QVERIFY(run.desktop().messages.isEmpty());
+        QVERIFY(run.recorder().messages.isEmpty());
         QCOMPARE(run.handoff.scriptPath(), written);
         QVERIFY(QFile::exists(run.path(written)));
-        QCOMPARE(run.desktop().starts.constFirst().argument, written);
-        QCOMPARE(run.desktop().starts.constFirst().workingDirectory, run.request.startDirectory);
+        QCOMPARE(run.recorder().starts.constFirst().argument, written);
+        QCOMPARE(run.recorder().starts.constFirst().workingDirectory, run.request.startDirectory);
         return;
     }
     const QString scriptPath =
@@ -1009,8 +1009,8 @@ void HandoffTest::scriptPathsWindowsReadsOtherwise()
     const Messages shown = language == QLatin1String("eng")   ? Messages{english}
                            : language == QLatin1String("deu") ? Messages{german}
                                                               : Messages{};
-    QCOMPARE(shownMessages(run.desktop()), shown);
-    QVERIFY(run.desktop().starts.isEmpty());
+    QCOMPARE(shownMessages(run.recorder()), shown);
+    QVERIFY(run.recorder().starts.isEmpty());
     QCOMPARE(run.handoff.scriptPath(), QString());
     QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QVERIFY(QDir(run.path(QStringLiteral("out"))).isEmpty());
@@ -1072,14 +1072,14 @@ void HandoffTest::videoPathsWindowsReadsOtherwise()
     const Messages shown = language == QLatin1String("eng")   ? Messages{english}
                            : language == QLatin1String("deu") ? Messages{german}
                                                               : Messages{};
-    QCOMPARE(shownMessages(run.desktop()), shown);
-    QVERIFY(run.desktop().starts.isEmpty());
+    QCOMPARE(shownMessages(run.recorder()), shown);
+    QVERIFY(run.recorder().starts.isEmpty());
     QCOMPARE(run.handoff.scriptPath(), QString());
     QCOMPARE(QDir(run.dirPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), videosBefore);
 }
 
-void HandoffTest::controlCharacterInTheFreeRate()
+void HandoffTest::controlCharacterInTheOtherRate()
 {
     // A rate from the settings file goes into the box as it stands; a NUL or line break in it
     // would cut the script's line.
@@ -1087,10 +1087,10 @@ void HandoffTest::controlCharacterInTheFreeRate()
     settings.fps = QStringLiteral("25") + QChar(0) + QStringLiteral("30");
     HandoffRun run(settings);
     run.handOff(run.video);
-    QCOMPARE(shownMessages(run.desktop()),
+    QCOMPARE(shownMessages(run.recorder()),
              (Messages{{"Note!", "The frame rate contains a control character (such as a line "
                                  "break) and cannot be written into an AVS script!"}}));
-    QVERIFY(run.desktop().starts.isEmpty());
+    QVERIFY(run.recorder().starts.isEmpty());
     QVERIFY(!QFile::exists(run.path(QStringLiteral("clips/holiday.avs"))));
 }
 
@@ -1176,8 +1176,8 @@ void HandoffTest::undecodableNamesAreRefused()
     const Messages shown = language == QLatin1String("eng")   ? Messages{english}
                            : language == QLatin1String("deu") ? Messages{german}
                                                               : Messages{};
-    QCOMPARE(shownMessages(run.desktop()), shown);
-    QVERIFY(run.desktop().starts.isEmpty());
+    QCOMPARE(shownMessages(run.recorder()), shown);
+    QVERIFY(run.recorder().starts.isEmpty());
     QCOMPARE(run.handoff.scriptPath(), QString());
     QDirIterator scripts(run.dirPath(), {QStringLiteral("*.avs")}, QDir::Files,
                          QDirIterator::Subdirectories);
@@ -1220,7 +1220,7 @@ void HandoffTest::unusableWinePrefixIsRefused()
 
     const QString script = run.path(QStringLiteral("clips/holiday.avs"));
     if (!refused) {
-        QCOMPARE(shownMessages(run.desktop()), Messages{});
+        QCOMPARE(shownMessages(run.recorder()), Messages{});
         QVERIFY(QFile::exists(script));
         return;
     }
@@ -1236,9 +1236,9 @@ void HandoffTest::unusableWinePrefixIsRefused()
                              "würde also nicht starten. Bitte WINEPREFIX auf einen absoluten "
                              "Ordnerpfad setzen oder es für ~/.wine entfernen. Das Script wird "
                              "nicht erzeugt!")};
-    QCOMPARE(shownMessages(run.desktop()),
+    QCOMPARE(shownMessages(run.recorder()),
              Messages{language == QLatin1String("deu") ? german : english});
-    QVERIFY(run.desktop().starts.isEmpty());
+    QVERIFY(run.recorder().starts.isEmpty());
     QCOMPARE(run.handoff.scriptPath(), QString());
     QVERIFY(!QFile::exists(script));
     QCOMPARE(fileBytes(run.path(QStringLiteral("notes.txt"))), QByteArray("notes"));
@@ -1306,7 +1306,7 @@ void HandoffTest::legacyLocaleWithoutUtf8TakesOnlyAscii()
                                    ? videoPath.chopped(4) + QStringLiteral(".avs")
                                    : target + QStringLiteral("holiday.avs");
     if (refused.isEmpty()) {
-        QCOMPARE(shownMessages(run.desktop()), Messages{});
+        QCOMPARE(shownMessages(run.recorder()), Messages{});
         QVERIFY(QFile::exists(scriptPath));
         return;
     }
@@ -1329,9 +1329,9 @@ void HandoffTest::legacyLocaleWithoutUtf8TakesOnlyAscii()
                              "installiert. Bitte eines installieren, Scriptlotse in einem "
                              "UTF-8-Gebietsschema starten oder nur ASCII-Zeichen im Pfad "
                              "verwenden. Das Script wird nicht erzeugt!")};
-    QCOMPARE(shownMessages(run.desktop()),
+    QCOMPARE(shownMessages(run.recorder()),
              Messages{language == QLatin1String("deu") ? german : english});
-    QVERIFY(run.desktop().starts.isEmpty());
+    QVERIFY(run.recorder().starts.isEmpty());
     QCOMPARE(run.handoff.scriptPath(), QString());
     QVERIFY(!QFile::exists(scriptPath));
 }

@@ -84,8 +84,8 @@ void LanguageTest::commandStoresTheLanguageAndTheRefreshCaptionsShow()
     QCOMPARE(app.settingsDialog()->driveCButton->text(), u"C:\\"_s);
     // The dialog was driven hidden.
     QVERIFY(!app.settingsDialog()->isVisible());
-    QVERIFY(app.desktop.errors.isEmpty());
-    QVERIFY(app.desktop.messages.isEmpty());
+    QVERIFY(app.recorder.errors.isEmpty());
+    QVERIFY(app.recorder.messages.isEmpty());
 }
 
 void LanguageTest::commandCaptionsDifferFromTheRefreshInFourPlaces()
@@ -128,9 +128,9 @@ void LanguageTest::failedSaveLeavesTheCommandsOwnCaptions()
         command(app, code)->trigger();
     }
 
-    QCOMPARE(app.desktop.errors.size(), 1);
-    QVERIFY2(app.desktop.errors.constFirst().contains(app.settingsPath()),
-             qPrintable(app.desktop.errors.constFirst()));
+    QCOMPARE(app.recorder.errors.size(), 1);
+    QVERIFY2(app.recorder.errors.constFirst().contains(app.settingsPath()),
+             qPrintable(app.recorder.errors.constFirst()));
     QCOMPARE(app.settingsBytes(), stored);
     QCOMPARE(app.mainWindow->settingsState().languageCode, code);
     QCOMPARE(app.mainWindow->settingsState().settings.value(Setting::Language), code);
@@ -138,7 +138,7 @@ void LanguageTest::failedSaveLeavesTheCommandsOwnCaptions()
     // No refresh ran: the user's frame rate in the main window stays.
     QVERIFY(app.mainWindow->ntscButton->isChecked());
     QVERIFY(!app.settingsDialog()->isVisible());
-    QVERIFY(app.desktop.messages.isEmpty());
+    QVERIFY(app.recorder.messages.isEmpty());
 }
 
 // Table rows stay one case per line.
@@ -151,7 +151,7 @@ void LanguageTest::otherSettingsAreSavedAsTheDialogLoadsThem_data()
     const QStringList others = {"C:\\VD\\VirtualDub.exe", "false", "true", "0", "false", "false",
                                 "eng", "C:\\"};
     QTest::newRow("other tokens, C:\\ kept") << settingsWithValues(others) << with(others, 6, "deu");
-    QTest::newRow("free rate kept") << settingsWithValues(with(Defaults, 3, "29.97")) << with(with(Defaults, 3, "29.97"), 6, "deu");
+    QTest::newRow("other rate kept") << settingsWithValues(with(Defaults, 3, "29.97")) << with(with(Defaults, 3, "29.97"), 6, "deu");
     QTest::newRow("no token in lines 3, 5, 9, 11, 15") << settingsWithValues({"", "yes", "TRUE", "25", "", "False", "eng", "c:\\"}) << with(Defaults, 6, "deu");
     QStringList altered = fileLinesWithValues(others) << "a 17th line";
     altered[2] = u"[AviSynth]"_s;

@@ -43,7 +43,7 @@ Record readRecord(const QString &path)
     return record;
 }
 
-// Starts programs for real and records the boxes like the recording desktop.
+// Starts programs for real and records the boxes like the recording platform.
 class RealStartPlatform : public RecordingPlatform
 {
 public:
@@ -607,7 +607,7 @@ void LaunchTest::handOffStartsTheStandInForReal()
 
     // The whole way: chosen in the dialog, handed off at once, started by the real desktop.
     AppUnderTest app;
-    RealStartPlatform desktop;
+    RealStartPlatform recorder;
     const QString virtualDub =
         throughWine ? app.path(QStringLiteral("Virtual Dub/VirtualDub.exe")) : standIn();
     if (throughWine)
@@ -622,13 +622,13 @@ void LaunchTest::handOffStartsTheStandInForReal()
     qputenv(RecordVariable.toLatin1(), QFile::encodeName(record));
 
     app.mainWindow->refreshSettings();
-    desktop.openFileAnswers.enqueue(video);
+    recorder.openFileAnswers.enqueue(video);
     app.mainWindow->openButton->click();
 
     const QString script = app.path(QStringLiteral("my clips/My_Clip.avs"));
     QCOMPARE(fileBytes(script),
              "DirectShowSource(\"" + windowsReadsAs(video).toUtf8() + "\", fps=25)\r\n");
-    QVERIFY(desktop.errors.isEmpty());
+    QVERIFY(recorder.errors.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
     const Record seen = readRecord(record);
     QCOMPARE(seen.workingDirectory, app.mainWindow->startDirectory());

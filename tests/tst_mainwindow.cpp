@@ -187,9 +187,9 @@ void MainWindowTest::windowIsFixedWithMinimiseOnly()
     QCOMPARE(app.mainWindow->windowTitle(), QStringLiteral("Scriptlotse"));
     QCOMPARE(app.mainWindow->font().pixelSize(), 11);
     // Centred on the desktop when first shown.
-    const QRect desktop = app.mainWindow->screen()->availableGeometry();
-    QVERIFY(qAbs(app.mainWindow->frameGeometry().center().x() - desktop.center().x()) <= 1);
-    QVERIFY(qAbs(app.mainWindow->frameGeometry().center().y() - desktop.center().y()) <= 1);
+    const QRect screenArea = app.mainWindow->screen()->availableGeometry();
+    QVERIFY(qAbs(app.mainWindow->frameGeometry().center().x() - screenArea.center().x()) <= 1);
+    QVERIFY(qAbs(app.mainWindow->frameGeometry().center().y() - screenArea.center().y()) <= 1);
     // The focus arrives with the activation, which a window system may hand out a little after
     // the window is exposed (Wine does under load).
     QTRY_VERIFY(QApplication::focusWidget() == app.mainWindow->videoPathEdit);

@@ -182,8 +182,8 @@ void RefreshTest::firstStartWritesAndAppliesTheDefaults()
     QVERIFY(!app.mainWindow->otherRateEdit->isEnabled());
     QCOMPARE(app.mainWindow->settingsState().languageCode, QStringLiteral("eng"));
     QCOMPARE(visibleCaptions(app), EnglishCaptions);
-    QVERIFY(app.desktop.messages.isEmpty());
-    QVERIFY(app.desktop.errors.isEmpty());
+    QVERIFY(app.recorder.messages.isEmpty());
+    QVERIFY(app.recorder.errors.isEmpty());
 }
 
 // Table rows stay one case per line.
@@ -198,8 +198,8 @@ void RefreshTest::frameRateFollowsTheStoredDefault_data()
     QTest::newRow("PAL") << "25" << "palButton" << "25" << false;
     QTest::newRow("NTSC") << "23.976" << "ntscButton" << "23.976" << false;
     QTest::newRow("no frame rate") << "0" << "noRateButton" << "0" << false;
-    QTest::newRow("free rate") << "29.97" << "otherRateButton" << "29.97" << true;
-    QTest::newRow("empty is a free rate") << "" << "otherRateButton" << "" << true;
+    QTest::newRow("other rate") << "29.97" << "otherRateButton" << "29.97" << true;
+    QTest::newRow("empty is a other rate") << "" << "otherRateButton" << "" << true;
     QTest::newRow("text the key filter refuses") << "x,5 -1" << "otherRateButton" << "x,5 -1" << true;
     QTest::newRow("token with a space") << "25 " << "otherRateButton" << "25 " << true;
     QTest::newRow("longer than the box shows: its first 1,024 characters") << QString(1500, u'1') << "otherRateButton" << QString(1024, u'1') << true;
@@ -315,8 +315,8 @@ void RefreshTest::oddFilesLoadLineByLine()
     QCOMPARE(checkedFrameRate(*app.mainWindow), checked);
     QCOMPARE(app.mainWindow->otherRateEdit->text(), rateText);
     QCOMPARE(app.mainWindow->settingsState().languageCode, languageCode);
-    QVERIFY(app.desktop.messages.isEmpty());
-    QVERIFY(app.desktop.errors.isEmpty());
+    QVERIFY(app.recorder.messages.isEmpty());
+    QVERIFY(app.recorder.errors.isEmpty());
     // The refresh only reads an existing file; it never rewrites it.
     QCOMPARE(app.settingsBytes(), file);
 }
@@ -384,10 +384,10 @@ void RefreshTest::unwritableDefaultFileShowsTheErrorAndChangesNothing()
 
     app.mainWindow->refreshSettings();
 
-    QCOMPARE(app.desktop.errors.size(), 1);
-    QVERIFY2(app.desktop.errors.constFirst().contains(app.mainWindow->settingsState().filePath),
-             qPrintable(app.desktop.errors.constFirst()));
-    QVERIFY(app.desktop.messages.isEmpty());
+    QCOMPARE(app.recorder.errors.size(), 1);
+    QVERIFY2(app.recorder.errors.constFirst().contains(app.mainWindow->settingsState().filePath),
+             qPrintable(app.recorder.errors.constFirst()));
+    QVERIFY(app.recorder.messages.isEmpty());
     QVERIFY(Snapshot(app) == before);
     QCOMPARE(app.mainWindow->settingsState().settings.lines(), QStringList());
     QCOMPARE(app.mainWindow->otherRateEdit->text(), QStringLiteral("Edit2"));
@@ -398,12 +398,12 @@ void RefreshTest::nextRefreshTriesAgainAfterAWriteFailure()
     AppUnderTest app;
     QVERIFY(QDir(app.dir.path()).mkdir("Skriptlotse.ini"));
     app.mainWindow->refreshSettings();
-    QCOMPARE(app.desktop.errors.size(), 1);
+    QCOMPARE(app.recorder.errors.size(), 1);
 
     QVERIFY(QDir(app.dir.path()).rmdir("Skriptlotse.ini"));
     app.mainWindow->refreshSettings();
 
-    QCOMPARE(app.desktop.errors.size(), 1);
+    QCOMPARE(app.recorder.errors.size(), 1);
     QCOMPARE(app.settingsBytes(), defaultSettingsBytes());
     QCOMPARE(app.mainWindow->settingsState().languageCode, QStringLiteral("eng"));
 }
@@ -449,12 +449,12 @@ void RefreshTest::unreadableFileShowsTheGermanBoxAndKeepsTheList()
     }
     app.mainWindow->refreshSettings();
 
-    QCOMPARE(app.desktop.messages.size(), 1);
-    QCOMPARE(app.desktop.messages.constFirst().caption, QStringLiteral("Fehler!"));
-    QVERIFY(app.desktop.messages.constFirst().text.contains(QStringLiteral("Einstellungsdatei")));
+    QCOMPARE(app.recorder.messages.size(), 1);
+    QCOMPARE(app.recorder.messages.constFirst().caption, QStringLiteral("Fehler!"));
+    QVERIFY(app.recorder.messages.constFirst().text.contains(QStringLiteral("Einstellungsdatei")));
     QVERIFY(
-        app.desktop.messages.constFirst().text.contains(app.mainWindow->settingsState().filePath));
-    QVERIFY(app.desktop.errors.isEmpty());
+        app.recorder.messages.constFirst().text.contains(app.mainWindow->settingsState().filePath));
+    QVERIFY(app.recorder.errors.isEmpty());
     QVERIFY(Snapshot(app) == loaded);
 
     // What the load refused, a language command's save leaves as it is, and says so.
@@ -462,8 +462,8 @@ void RefreshTest::unreadableFileShowsTheGermanBoxAndKeepsTheList()
     const QByteArray bytesBefore =
         kind == QLatin1String("oversized") ? app.settingsBytes() : QByteArray();
     app.mainWindow->englishAction->trigger();
-    QCOMPARE(app.desktop.errors.size(), 1);
-    QVERIFY(app.desktop.errors.constFirst().startsWith(
+    QCOMPARE(app.recorder.errors.size(), 1);
+    QVERIFY(app.recorder.errors.constFirst().startsWith(
         "Cannot create file \"" + app.mainWindow->settingsState().filePath + "\". "));
     const QFileInfo after(app.settingsPath());
     QCOMPARE(after.isSymLink(), before.isSymLink());
@@ -511,20 +511,20 @@ void RefreshTest::anotherUsersFileShowsTheBoxNamingItsOwner()
     app.mainWindow->refreshSettings();
 
     const QString path = app.mainWindow->settingsState().filePath;
-    QCOMPARE(app.desktop.messages.size(), 1);
-    QCOMPARE(app.desktop.messages.constFirst().caption, QStringLiteral("Fehler!"));
-    QCOMPARE(app.desktop.messages.constFirst().text,
+    QCOMPARE(app.recorder.messages.size(), 1);
+    QCOMPARE(app.recorder.messages.constFirst().caption, QStringLiteral("Fehler!"));
+    QCOMPARE(app.recorder.messages.constFirst().text,
              "Die Einstellungsdatei ist fehlerhaft und konnte nicht gelesen werden:\n\r\n\r" + path
                  + "\n\r\n\rSie gehört dem Benutzer \"4242\", nicht Ihnen; Scriptlotse liest "
                    "sie nicht und schreibt sie nicht.\n\r\n\rIt belongs to the user \"4242\", "
                    "not to you; Scriptlotse neither reads nor writes it.");
-    QVERIFY(app.desktop.errors.isEmpty());
+    QVERIFY(app.recorder.errors.isEmpty());
     QVERIFY(Snapshot(app) == before);
     QCOMPARE(app.mainWindow->settingsState().settings.lines(), QStringList());
 
     // No later save writes it: the language command says so in the error box.
     app.mainWindow->englishAction->trigger();
-    QCOMPARE(app.desktop.errors,
+    QCOMPARE(app.recorder.errors,
              QStringList{"Cannot create file \"" + path
                          + "\". It belongs to the user \"4242\", and Scriptlotse writes only "
                            "files of the user running it, so it is left as it is."});
@@ -548,8 +548,8 @@ void RefreshTest::deletedStartDirectoryWritesNothing()
     QVERIFY(windows.mainWindow->settingsState().filePath.isEmpty());
 
     windows.mainWindow->refreshSettings();
-    QCOMPARE(start.desktop.errors.size(), 1);
-    QVERIFY(start.desktop.errors.constFirst().startsWith(QStringLiteral("Cannot create file")));
+    QCOMPARE(start.recorder.errors.size(), 1);
+    QVERIFY(start.recorder.errors.constFirst().startsWith(QStringLiteral("Cannot create file")));
     QVERIFY(windows.mainWindow->settingsState().settings.lines().isEmpty());
 }
 

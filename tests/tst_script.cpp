@@ -178,8 +178,8 @@ void ScriptTest::recognisesOnlyItsOwnScripts_data()
     QTest::newRow("no rate") << QByteArray("DirectShowSource(\"C:\\holiday.avi\")\r\n") << true;
     QTest::newRow("PAL") << OurScript << true;
     QTest::newRow("NTSC") << QByteArray("DirectShowSource(\"C:\\a.avi\", fps=23.976)\r\n") << true;
-    QTest::newRow("free rate as typed") << QByteArray("DirectShowSource(\"C:\\a.avi\", fps=29.97)\r\n") << true;
-    QTest::newRow("empty free rate") << QByteArray("DirectShowSource(\"C:\\a.avi\", fps=)\r\n") << false;
+    QTest::newRow("other rate as typed") << QByteArray("DirectShowSource(\"C:\\a.avi\", fps=29.97)\r\n") << true;
+    QTest::newRow("empty other rate") << QByteArray("DirectShowSource(\"C:\\a.avi\", fps=)\r\n") << false;
     QTest::newRow("a rate the box cannot take") << QByteArray("DirectShowSource(\"C:\\a.avi\", fps=30 fps))\r\n") << false;
     QTest::newRow("a parameter after the rate") << QByteArray("DirectShowSource(\"C:\\holiday.avi\", fps=25, audio=false)\r\n") << false;
     QTest::newRow("a filter after the rate") << QByteArray("DirectShowSource(\"C:\\holiday.avi\", fps=25).Trim(1500, 48000)\r\n") << false;

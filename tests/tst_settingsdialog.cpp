@@ -58,7 +58,7 @@ private slots:
     void showsStoredValuesAndApplyWritesThemBack();
     void valuesWithoutTokenKeepTheLastLoadedState();
     void applyWritesTheUsersEditsAndRefreshesTheMainWindow();
-    void freeRateIsTypedThroughTheKeyFilter();
+    void otherRateIsTypedThroughTheKeyFilter();
     void cancelWritesNothingAndTheNextOpeningReloads();
     void headerLinesAndLineCountAreRestoredOnApply_data();
     void headerLinesAndLineCountAreRestoredOnApply();
@@ -85,7 +85,7 @@ void SettingsDialogTest::showsStoredValuesAndApplyWritesThemBack_data()
     QTest::newRow("defaults") << Defaults << DefaultsShown << Defaults;
     QTest::newRow("the other token of each") << OtherTokens << OtherTokensShown << OtherTokens;
     QTest::newRow("NTSC") << with(Defaults, 3, "23.976") << u"virtualDubPathEdit= aviSynthYesButton ntscButton sameAsVideoButton otherRateEdit=23.976(disabled)"_s << with(Defaults, 3, "23.976");
-    QTest::newRow("free rate") << with(Defaults, 3, "30") << u"virtualDubPathEdit= aviSynthYesButton otherRateButton sameAsVideoButton otherRateEdit=30"_s << with(Defaults, 3, "30");
+    QTest::newRow("other rate") << with(Defaults, 3, "30") << u"virtualDubPathEdit= aviSynthYesButton otherRateButton sameAsVideoButton otherRateEdit=30"_s << with(Defaults, 3, "30");
     QTest::newRow("empty rate") << with(Defaults, 3, "") << u"virtualDubPathEdit= aviSynthYesButton otherRateButton sameAsVideoButton otherRateEdit="_s << with(Defaults, 3, "");
     QTest::newRow("PAL token and a space") << with(Defaults, 3, "25 ") << u"virtualDubPathEdit= aviSynthYesButton otherRateButton sameAsVideoButton otherRateEdit=25 "_s << with(Defaults, 3, "25 ");
     QTest::newRow("rate the key filter refuses") << with(Defaults, 3, "30fps") << u"virtualDubPathEdit= aviSynthYesButton otherRateButton sameAsVideoButton otherRateEdit=30fps"_s << with(Defaults, 3, "30fps");
@@ -117,7 +117,7 @@ void SettingsDialogTest::showsStoredValuesAndApplyWritesThemBack()
         QVERIFY(!dialog.isVisible());
     }));
     QCOMPARE(app.settingsBytes(), settingsWithValues(written));
-    QVERIFY(app.desktop.errors.isEmpty());
+    QVERIFY(app.recorder.errors.isEmpty());
 }
 
 void SettingsDialogTest::valuesWithoutTokenKeepTheLastLoadedState()
@@ -168,7 +168,7 @@ void SettingsDialogTest::applyWritesTheUsersEditsAndRefreshesTheMainWindow()
     QVERIFY(!app.mainWindow->otherRateEdit->isEnabled());
 }
 
-void SettingsDialogTest::freeRateIsTypedThroughTheKeyFilter()
+void SettingsDialogTest::otherRateIsTypedThroughTheKeyFilter()
 {
     StartedOn app(Defaults);
     QVERIFY(withSettingsDialog(app, [](SettingsDialog &dialog) {
@@ -244,7 +244,7 @@ void SettingsDialogTest::emptyListAfterAFailedStartGivesACompleteFile()
     AppUnderTest app;
     QVERIFY(QDir().mkdir(app.settingsPath()));
     app.mainWindow->refreshSettings();
-    QCOMPARE(app.desktop.errors.size(), 1);
+    QCOMPARE(app.recorder.errors.size(), 1);
     QVERIFY(app.mainWindow->settingsState().settings.lines().isEmpty());
     QVERIFY(app.mainWindow->settingsState().languageCode.isEmpty());
 
@@ -260,7 +260,7 @@ void SettingsDialogTest::emptyListAfterAFailedStartGivesACompleteFile()
     const QStringList written = {"", "true", "false", "", "true", "true", "", "same as video"};
     QCOMPARE(app.settingsBytes(), settingsWithValues(written));
     QCOMPARE(app.mainWindow->settingsState().settings.lines(), fileLinesWithValues(written));
-    QCOMPARE(app.desktop.errors.size(), 1);
+    QCOMPARE(app.recorder.errors.size(), 1);
 }
 
 void SettingsDialogTest::unwritableSettingsFileKeepsTheDialogOpen()
@@ -276,9 +276,9 @@ void SettingsDialogTest::unwritableSettingsFileKeepsTheDialogOpen()
             clickOn(dialog.aviSynthNoButton);
             clickOn(dialog.applyButton);
             QVERIFY(dialog.isVisible());
-            QCOMPARE(app.desktop.errors.size(), 1);
-            QVERIFY2(app.desktop.errors.constFirst().contains(app.settingsPath()),
-                     qPrintable(app.desktop.errors.constFirst()));
+            QCOMPARE(app.recorder.errors.size(), 1);
+            QVERIFY2(app.recorder.errors.constFirst().contains(app.settingsPath()),
+                     qPrintable(app.recorder.errors.constFirst()));
             // The edits are still there for another try.
             QVERIFY(dialog.aviSynthNoButton->isChecked());
             clickOn(dialog.cancelButton);
@@ -291,7 +291,7 @@ void SettingsDialogTest::unwritableSettingsFileKeepsTheDialogOpen()
     // No refresh ran: the main window keeps the user's frame rate and every caption stays.
     QVERIFY(app.mainWindow->ntscButton->isChecked());
     QCOMPARE(captionsOnScreen(app), captionsBefore);
-    QVERIFY(app.desktop.messages.isEmpty());
+    QVERIFY(app.recorder.messages.isEmpty());
 }
 
 // Table rows stay one case per line.
@@ -312,7 +312,7 @@ void SettingsDialogTest::browse()
 
     StartedOn app(Defaults);
     const QByteArray before = app.settingsBytes();
-    app.desktop.openFileAnswers.enqueue(answer);
+    app.recorder.openFileAnswers.enqueue(answer);
     QVERIFY(withSettingsDialog(app, [&](SettingsDialog &dialog) {
         dialog.virtualDubPathEdit->setText(u"typed by hand"_s);
         clickOn(dialog.browseButton);
@@ -321,7 +321,8 @@ void SettingsDialogTest::browse()
         QCOMPARE(app.settingsBytes(), before);
         clickOn(dialog.applyButton);
     }));
-    QCOMPARE(app.desktop.openFileFilters, QStringList{u"VirtualDub|virtualdub.exe|Andere|*.exe"_s});
+    QCOMPARE(app.recorder.openFileFilters,
+             QStringList{u"VirtualDub|virtualdub.exe|Andere|*.exe"_s});
     QCOMPARE(app.settingsBytes(), settingsWithValues(with(Defaults, 0, path)));
 }
 
@@ -391,9 +392,9 @@ void SettingsDialogTest::realBrowseDialogFindsVirtualDubInAnyLetterCase()
     });
     inDialog.start(0);
 
-    QtPlatform desktop;
+    QtPlatform realPlatform;
     const std::optional<QString> chosen =
-        desktop.openFile(app.settingsDialog(), app.settingsDialog()->VirtualDubFilter);
+        realPlatform.openFile(app.settingsDialog(), app.settingsDialog()->VirtualDubFilter);
     QCOMPARE(firstEntry, (QStringList{"VIRTUALDUB.EXE", "VirtualDub.exe"}));
     QCOMPARE(secondEntry,
              (QStringList{"MyVirtualDub.exe", "Setup.EXE", "VIRTUALDUB.EXE", "VirtualDub.exe"}));

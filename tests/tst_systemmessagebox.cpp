@@ -51,12 +51,12 @@ void SystemMessageBoxTest::showsTheBoxAsAsked()
     QWidget owner;
     owner.setWindowTitle(QStringLiteral("Scriptlotse"));
     owner.show();
-    QtPlatform desktop;
+    QtPlatform realPlatform;
     SystemBoxProbe probe;
     if (error)
-        desktop.errorBox(&owner, text);
+        realPlatform.errorBox(&owner, text);
     else
-        desktop.messageBox(&owner, text, caption);
+        realPlatform.messageBox(&owner, text, caption);
 
     const ShownBox &shown = probe.shown();
     QVERIFY2(shown.found, "no message box of the system came up");

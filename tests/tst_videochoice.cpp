@@ -40,12 +40,12 @@ void VideoChoiceTest::confirmedChoiceFillsEditNameAndDirectory()
     const QString chosen = run.path(QStringLiteral("my clips/My Film.mpeg"));
     run.open(chosen);
 
-    QCOMPARE(run.desktop().openFileFilters,
+    QCOMPARE(run.recorder().openFileFilters,
              QStringList{"Common video formats|*.asf; *.avi; *.mpg; *.mpeg; *.mpv; *.mp4; *.dvx; "
                          "*.wmv|All|*.*"});
-    QCOMPARE(run.form().videoPathEdit->text(), chosen);
-    QCOMPARE(run.form().handoff().scriptName().baseName, QStringLiteral("My Film."));
-    QCOMPARE(run.form().handoff().scriptName().directory, run.path(QStringLiteral("my clips/")));
+    QCOMPARE(run.window().videoPathEdit->text(), chosen);
+    QCOMPARE(run.window().handoff().scriptName().baseName, QStringLiteral("My Film."));
+    QCOMPARE(run.window().handoff().scriptName().directory, run.path(QStringLiteral("my clips/")));
 }
 
 void VideoChoiceTest::cancelEmptiesEditAndKeepsNameAndDirectory()
@@ -54,20 +54,20 @@ void VideoChoiceTest::cancelEmptiesEditAndKeepsNameAndDirectory()
     run.open(run.video);
     run.open(std::nullopt);
 
-    QCOMPARE(run.form().videoPathEdit->text(), QString());
-    QCOMPARE(run.form().handoff().scriptName().baseName, QStringLiteral("holiday"));
-    QCOMPARE(run.form().handoff().scriptName().directory, run.path(QStringLiteral("clips/")));
+    QCOMPARE(run.window().videoPathEdit->text(), QString());
+    QCOMPARE(run.window().handoff().scriptName().baseName, QStringLiteral("holiday"));
+    QCOMPARE(run.window().handoff().scriptName().directory, run.path(QStringLiteral("clips/")));
 }
 
 void VideoChoiceTest::typedPathLeavesNameAndDirectory()
 {
     HandoffApp run;
     run.open(run.video);
-    QTest::keyClicks(run.form().videoPathEdit, QStringLiteral("/elsewhere/other.avi"));
+    QTest::keyClicks(run.window().videoPathEdit, QStringLiteral("/elsewhere/other.avi"));
 
-    QVERIFY(run.form().videoPathEdit->text().endsWith(QStringLiteral("/elsewhere/other.avi")));
-    QCOMPARE(run.form().handoff().scriptName().baseName, QStringLiteral("holiday"));
-    QCOMPARE(run.form().handoff().scriptName().directory, run.path(QStringLiteral("clips/")));
+    QVERIFY(run.window().videoPathEdit->text().endsWith(QStringLiteral("/elsewhere/other.avi")));
+    QCOMPARE(run.window().handoff().scriptName().baseName, QStringLiteral("holiday"));
+    QCOMPARE(run.window().handoff().scriptName().directory, run.path(QStringLiteral("clips/")));
 }
 
 void VideoChoiceTest::autoStartHandsOff_data()
@@ -97,9 +97,9 @@ void VideoChoiceTest::autoStartHandsOff()
     HandoffApp run(settings);
     run.open(confirm ? std::optional<QString>(run.video) : std::nullopt);
 
-    QCOMPARE(run.desktop().starts.size(), starts);
+    QCOMPARE(run.recorder().starts.size(), starts);
     QStringList shown;
-    for (const RecordingPlatform::Message &message : run.desktop().messages)
+    for (const RecordingPlatform::Message &message : run.recorder().messages)
         shown << message.text;
     QCOMPARE(shown, notes);
     QCOMPARE(QFile::exists(run.path(QStringLiteral("clips/holiday.avs"))), starts == 1);
@@ -137,7 +137,7 @@ void VideoChoiceTest::openDeletesTheLastScriptWhenAsked()
     // Cancelled: the script is gone already when the dialog opens, and stays gone.
     run.open(std::nullopt);
     QCOMPARE(!QFile::exists(script), deleted);
-    QCOMPARE(run.form().handoff().scriptPath(), script);
+    QCOMPARE(run.window().handoff().scriptPath(), script);
 }
 
 // Table rows stay one case per line.
@@ -174,7 +174,7 @@ void VideoChoiceTest::droppedFileCountsAsChosenInTheDialog()
     run.open(run.video);
     const QString lastScript = run.path(QStringLiteral("clips/holiday.avs"));
     QVERIFY(QFile::exists(lastScript));
-    QCOMPARE(run.desktop().starts.size(), 1);
+    QCOMPARE(run.recorder().starts.size(), 1);
 
     QList<QUrl> urls;
     for (const QString &item : items)
@@ -184,7 +184,7 @@ void VideoChoiceTest::droppedFileCountsAsChosenInTheDialog()
     data.setUrls(urls);
     data.setText(urls.constFirst().toString());
     QWidget *widget =
-        target == u"MainWindow" ? &run.form() : run.form().findChild<QWidget *>(target);
+        target == u"MainWindow" ? &run.window() : run.window().findChild<QWidget *>(target);
     const QPointF at = QRectF(widget->rect()).center();
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &enter);
@@ -196,11 +196,11 @@ void VideoChoiceTest::droppedFileCountsAsChosenInTheDialog()
     // Taken, it is the open command with the file chosen: the last script goes, the file names
     // the next one, and with AutoStart "true" the hand-off follows.
     QCOMPARE(QFile::exists(lastScript), !taken);
-    QCOMPARE(run.form().videoPathEdit->text(), taken ? dropped : run.video);
-    QCOMPARE(run.form().handoff().scriptName().baseName,
+    QCOMPARE(run.window().videoPathEdit->text(), taken ? dropped : run.video);
+    QCOMPARE(run.window().handoff().scriptName().baseName,
              taken ? QStringLiteral("other_film") : QStringLiteral("holiday"));
-    QCOMPARE(run.form().handoff().scriptName().directory, run.path(QStringLiteral("clips/")));
-    QCOMPARE(run.desktop().starts.size(), taken ? 2 : 1);
+    QCOMPARE(run.window().handoff().scriptName().directory, run.path(QStringLiteral("clips/")));
+    QCOMPARE(run.recorder().starts.size(), taken ? 2 : 1);
     QCOMPARE(QFile::exists(run.path(QStringLiteral("clips/other_film.avs"))), taken);
 }
 
@@ -208,7 +208,7 @@ void VideoChoiceTest::droppedFileCountsAsChosenInTheDialog()
 // clang-format off
 void VideoChoiceTest::frameRateButtonsSetTheRateBox_data()
 {
-    QTest::addColumn<QStringList>("steps"); // a button to click, or "type:<text>" into the free-rate box
+    QTest::addColumn<QStringList>("steps"); // a button to click, or "type:<text>" into the other-rate box
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("enabled");
 
@@ -229,7 +229,7 @@ void VideoChoiceTest::frameRateButtonsSetTheRateBox()
     QFETCH(bool, enabled);
 
     HandoffApp run;
-    MainWindow &form = run.form();
+    MainWindow &form = run.window();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     for (const QString &step : steps) {
@@ -253,7 +253,7 @@ void VideoChoiceTest::keyFilterLetsOnlyDigitsFullStopAndBackspaceIn_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("free rate") << "29.97" << "29.97";
+    QTest::newRow("other rate") << "29.97" << "29.97";
     QTest::newRow("letters, comma, minus, space swallowed") << "2a9,-. 9x7" << "29.97";
     QTest::newRow("backspace passes") << "123\b" << "12";
     QTest::newRow("several stops pass") << "1..2." << "1..2.";
@@ -269,7 +269,7 @@ void VideoChoiceTest::keyFilterLetsOnlyDigitsFullStopAndBackspaceIn()
     QFETCH(QString, text);
 
     HandoffApp run;
-    MainWindow &form = run.form();
+    MainWindow &form = run.window();
     form.otherRateButton->click();
     form.otherRateEdit->clear();
     for (const QChar c : typed) {
@@ -300,7 +300,7 @@ void VideoChoiceTest::keyFilterLetsOnlyDigitsFullStopAndBackspaceIn()
 void VideoChoiceTest::pasteShortcutIsSwallowed()
 {
     HandoffApp run;
-    MainWindow &form = run.form();
+    MainWindow &form = run.window();
     form.otherRateButton->click();
     form.otherRateEdit->setText(QStringLiteral("2"));
     form.otherRateEdit->end(false);
@@ -335,7 +335,7 @@ void VideoChoiceTest::textFromAnInputMethodOrADropIsFiltered()
     QFETCH(QString, result);
 
     HandoffApp run;
-    MainWindow &form = run.form();
+    MainWindow &form = run.window();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.otherRateButton->click();
@@ -362,7 +362,7 @@ void VideoChoiceTest::textFromAnInputMethodOrADropIsFiltered()
 void VideoChoiceTest::tabLeavesTheRateBox()
 {
     HandoffApp run;
-    MainWindow &form = run.form();
+    MainWindow &form = run.window();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.otherRateButton->click();

@@ -56,7 +56,7 @@ private:
 // A flat button without a window background of its own: it paints an optional bitmap (centred,
 // with the colour of its bottom-left pixel transparent), an optional one-line caption under it
 // and, depending on its look, a one-pixel raised or sunken frame. Whatever lies beneath shows
-// through, except for the hot fill of the Outlook look and the caption background of a checked
+// through, except for the hot fill of FilledWhenHot and the caption background of a checked
 // button.
 //
 // It tracks two states itself: hot (the mouse is taken to be over it) and pressed (the left

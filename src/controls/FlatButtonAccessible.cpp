@@ -6,7 +6,7 @@
 
 namespace {
 
-QAccessibleInterface *outlookBtnInterface(const QString &, QObject *object)
+QAccessibleInterface *flatButtonInterface(const QString &, QObject *object)
 {
     if (auto *button = qobject_cast<FlatButton *>(object))
         return new FlatButtonAccessible(button);
@@ -58,7 +58,7 @@ void FlatButtonAccessible::doAction(const QString &actionName)
 void installFlatButtonAccessibility()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(outlookBtnInterface);
+        QAccessible::installFactory(flatButtonInterface);
         return true;
     }();
     Q_UNUSED(installed);

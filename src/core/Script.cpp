@@ -52,7 +52,7 @@ QString scriptPathFor(const ScriptName &name)
     return name.directory + name.baseName + QStringLiteral(".avs");
 }
 
-QString scriptLine(FrameRate rate, const QString &videoPath, const QString &freeRate)
+QString scriptLine(FrameRate rate, const QString &videoPath, const QString &otherRate)
 {
     const QString opening = QStringLiteral("DirectShowSource(\"") + videoPath + u'"';
     switch (rate) {
@@ -64,8 +64,8 @@ QString scriptLine(FrameRate rate, const QString &videoPath, const QString &free
         return opening + QStringLiteral(", fps=25)");
     case FrameRate::Ntsc:
         return opening + QStringLiteral(", fps=23.976)");
-    case FrameRate::Free:
-        return opening + QStringLiteral(", fps=") + freeRate + u')';
+    case FrameRate::Other:
+        return opening + QStringLiteral(", fps=") + otherRate + u')';
     }
     return {};
 }

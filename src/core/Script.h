@@ -29,11 +29,11 @@ ScriptName scriptNameAtTarget(ScriptName name, const QString &target);
 QString scriptPathFor(const ScriptName &name);
 
 // Which frame-rate button is checked; None before any settings refresh has selected one.
-enum class FrameRate { None, NoRate, Pal, Ntsc, Free };
+enum class FrameRate { None, NoRate, Pal, Ntsc, Other };
 
-// The one line of the AviSynth script. `freeRate` is used as it stands, for the free rate only.
+// The one line of the AviSynth script. `otherRate` is used as it stands, for the other rate only.
 // With no button checked the line is empty.
-QString scriptLine(FrameRate rate, const QString &videoPath, const QString &freeRate);
+QString scriptLine(FrameRate rate, const QString &videoPath, const QString &otherRate);
 
 // What keeps a video path out of the script's string: a double quote would end the string early,
 // a line end or another control character would end or garble the line.
@@ -41,7 +41,7 @@ enum class ScriptStringFault { None, DoubleQuote, ControlCharacter };
 ScriptStringFault scriptStringFault(const QString &videoPath);
 
 // True when `text` holds a line end or another control character, which would end or garble the
-// script's line (the free rate is checked with it).
+// script's line (the other rate is checked with it).
 bool holdsControlCharacter(const QString &text);
 
 // True for the bytes of a script exactly as this program writes it: the one line

@@ -81,7 +81,7 @@ std::optional<HandoffNotice> videoFault(const HandoffRequest &request, const Sys
     case ScriptStringFault::ControlCharacter:
         return message(HandoffMessage::ControlCharacterInVideoPath);
     }
-    if (request.rate == FrameRate::Free && holdsControlCharacter(request.freeRate))
+    if (request.rate == FrameRate::Other && holdsControlCharacter(request.otherRate))
         return message(HandoffMessage::ControlCharacterInFrameRate);
     if (!system.windowsReadsSameFile(request.video))
         return message(HandoffMessage::VideoPathReadOtherwise, {request.video});
@@ -124,7 +124,7 @@ std::optional<HandoffNotice> Handoff::handOff(const HandoffRequest &request,
     // AviSynth reads the video path, under Wine too, so it gets the path in Windows form, and
     // the script in the code page it reads.
     const AnsiText line = system.ansiText(
-        scriptLine(request.rate, system.windowsFormPath(request.video), request.freeRate));
+        scriptLine(request.rate, system.windowsFormPath(request.video), request.otherRate));
     if (!line.unfitCharacter.isEmpty())
         return message(HandoffMessage::CharacterOutsideCodePage,
                        {line.unfitCharacter, QString::number(line.codePage),

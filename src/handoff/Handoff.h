@@ -19,7 +19,7 @@ struct HandoffRequest
 {
     QString video;          // the path in the video box
     FrameRate rate;         // the checked frame-rate button
-    QString freeRate;       // the free-rate box's text, used for the free rate only
+    QString otherRate;      // the other-rate box's text, used for the other rate only
     QString startDirectory; // VirtualDub's working directory
 };
 

@@ -10,28 +10,28 @@
 #include <QMimeData>
 #include <QRadioButton>
 
-bool isFreeRateCharacter(QChar typed)
+bool isOtherRateCharacter(QChar typed)
 {
     return typed == QChar(8) || typed == u'.' || (typed >= u'0' && typed <= u'9');
 }
 
-QString freeRateCharacters(const QString &text)
+QString otherRateCharacters(const QString &text)
 {
     QString kept;
     for (const QChar c : text) {
         // A backspace passes the key filter as a key, not as a character of the text.
-        if (isFreeRateCharacter(c) && c != QChar(8))
+        if (isOtherRateCharacter(c) && c != QChar(8))
             kept += c;
     }
     return kept;
 }
 
 FrameRateChoice::FrameRateChoice(QRadioButton *noRate, QRadioButton *pal, QRadioButton *ntsc,
-                                 QRadioButton *freeRate, QLineEdit *rateEdit, QObject *parent)
-    : QObject(parent), m_noRate(noRate), m_pal(pal), m_ntsc(ntsc), m_free(freeRate),
+                                 QRadioButton *otherRate, QLineEdit *rateEdit, QObject *parent)
+    : QObject(parent), m_noRate(noRate), m_pal(pal), m_ntsc(ntsc), m_otherRate(otherRate),
       m_edit(rateEdit)
 {
-    for (QRadioButton *button : {m_noRate, m_pal, m_ntsc, m_free}) {
+    for (QRadioButton *button : {m_noRate, m_pal, m_ntsc, m_otherRate}) {
         connect(button, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked)
                 emit selectionChanged();
@@ -56,14 +56,14 @@ void FrameRateChoice::syncRateEdit()
         m_edit->setText(SettingsToken::Ntsc);
         m_edit->setEnabled(false);
     }
-    if (m_free->isChecked())
+    if (m_otherRate->isChecked())
         m_edit->setEnabled(true);
 }
 
 void FrameRateChoice::selectStored(const QString &token)
 {
     m_edit->setText(token);
-    m_free->setChecked(true);
+    m_otherRate->setChecked(true);
     m_edit->setEnabled(true);
     if (token == SettingsToken::Pal)
         m_pal->setChecked(true);
@@ -85,8 +85,8 @@ FrameRate FrameRateChoice::checkedRate() const
         return FrameRate::Pal;
     if (m_ntsc->isChecked())
         return FrameRate::Ntsc;
-    if (m_free->isChecked())
-        return FrameRate::Free;
+    if (m_otherRate->isChecked())
+        return FrameRate::Other;
     return FrameRate::None;
 }
 
@@ -118,14 +118,14 @@ bool FrameRateChoice::filterKey(const QKeyEvent *key) const
     const bool movesFocus = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
     const bool typesCharacter =
         !key->text().isEmpty() && key->key() != Qt::Key_Delete && !movesFocus;
-    return typesCharacter && !isFreeRateCharacter(key->text().front());
+    return typesCharacter && !isOtherRateCharacter(key->text().front());
 }
 
 bool FrameRateChoice::filterInputMethod(const QInputMethodEvent *input)
 {
     // An input method commits its text in one piece; each character of it passes or is
     // swallowed as if typed. What it shows while composing is not the box's text yet.
-    const QString kept = freeRateCharacters(input->commitString());
+    const QString kept = otherRateCharacters(input->commitString());
     if (kept == input->commitString())
         return false;
     QInputMethodEvent filtered(input->preeditString(), input->attributes());
@@ -139,7 +139,7 @@ bool FrameRateChoice::filterDrop(QDropEvent *drop)
     if (!drop->mimeData()->hasText())
         return false;
     const QString text = drop->mimeData()->text();
-    const QString kept = freeRateCharacters(text);
+    const QString kept = otherRateCharacters(text);
     if (kept == text)
         return false;
     if (kept.isEmpty()) {

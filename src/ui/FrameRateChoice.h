@@ -11,15 +11,15 @@ class QKeyEvent;
 class QLineEdit;
 class QRadioButton;
 
-// Whether a typed character may go into the free-rate box: backspace, the full stop and the
+// Whether a typed character may go into the other-rate box: backspace, the full stop and the
 // digits. Everything else, control characters included, is swallowed.
-bool isFreeRateCharacter(QChar typed);
+bool isOtherRateCharacter(QChar typed);
 
-// Text that arrives in the free-rate box in one piece (from an input method, or dropped) with
+// Text that arrives in the other-rate box in one piece (from an input method, or dropped) with
 // every character the key filter would swallow taken out.
-QString freeRateCharacters(const QString &text);
+QString otherRateCharacters(const QString &text);
 
-// The frame-rate choice: four radio buttons (no rate, PAL, NTSC, free) and the free-rate box,
+// The frame-rate choice: four radio buttons (no rate, PAL, NTSC, free) and the other-rate box,
 // which follows the selection. The main window and the settings dialog each have one.
 class FrameRateChoice : public QObject
 {
@@ -27,13 +27,13 @@ class FrameRateChoice : public QObject
 
 public:
     FrameRateChoice(QRadioButton *noRate, QRadioButton *pal, QRadioButton *ntsc,
-                    QRadioButton *freeRate, QLineEdit *rateEdit, QObject *parent = nullptr);
+                    QRadioButton *otherRate, QLineEdit *rateEdit, QObject *parent = nullptr);
 
     // Brings the box in line with the selected button: a fixed rate puts its token in the
-    // disabled box; the free choice enables the box and keeps its text.
+    // disabled box; the other choice enables the box and keeps its text.
     void syncRateEdit();
 
-    // Selects the choice for a stored frame-rate token; any other text becomes the free rate.
+    // Selects the choice for a stored frame-rate token; any other text becomes the other rate.
     void selectStored(const QString &token);
 
     // The rate of the checked button; None while no button is checked.
@@ -55,6 +55,6 @@ private:
     QRadioButton *m_noRate;
     QRadioButton *m_pal;
     QRadioButton *m_ntsc;
-    QRadioButton *m_free;
+    QRadioButton *m_otherRate;
     QLineEdit *m_edit;
 };

@@ -22,13 +22,13 @@ namespace {
 
 const QSize ClientAreaSize(385, 97);
 
-// The free-rate box shows at most this many characters of a stored rate, and takes no more when
+// The other-rate box shows at most this many characters of a stored rate, and takes no more when
 // typed. A rate is a short number; a longer stored value (the settings file may hold up to 1 MiB
 // on its line) would otherwise be laid out whole at every start, up to Qt's limit of 32,767
 // characters. The settings file and the settings dialog keep the value whole.
-constexpr int FreeRateBoxLength = 1024;
+constexpr int OtherRateBoxLength = 1024;
 
-// What the free-rate box shows until the first settings refresh puts a rate in: the program's
+// What the other-rate box shows until the first settings refresh puts a rate in: the program's
 // own placeholder text, as the window was first designed with it.
 const QString RateBoxPlaceholder = QStringLiteral("Edit2");
 
@@ -53,7 +53,7 @@ MainWindow::MainWindow(QWidget *parent)
     for (QWidget *small : std::initializer_list<QWidget *>{noRateButton, palButton, ntscButton,
                                                            otherRateButton, otherRateEdit})
         small->setFont(tahoma(9));
-    otherRateEdit->setMaxLength(FreeRateBoxLength);
+    otherRateEdit->setMaxLength(OtherRateBoxLength);
     otherRateEdit->setText(RateBoxPlaceholder);
 
     const QPixmap handOffPicture = preparedPicture(QStringLiteral("handoff"));

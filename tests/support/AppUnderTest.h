@@ -14,7 +14,7 @@
 
 #include <optional>
 
-// A fresh temporary start directory made current, the recording desktop installed, and the
+// A fresh temporary start directory made current, the recording platform installed, and the
 // settings file written there when one is given. Comes first, so that the windows are created
 // inside it.
 class TemporaryStart
@@ -31,7 +31,7 @@ public:
     void writeSettings(const QByteArray &bytes) const;
 
     QTemporaryDir dir;
-    RecordingPlatform desktop;
+    RecordingPlatform recorder;
 
 private:
     QString m_previousDir;
@@ -46,7 +46,7 @@ QList<const QObject *> captionedControls(const ProgramWindows &windows);
 QString captionOf(const QObject *control);
 
 // The three windows exactly as the program entry creates them (the main window, the settings
-// dialog, the About window), started in a temporary directory with the recording desktop. Nothing
+// dialog, the About window), started in a temporary directory with the recording platform. Nothing
 // is shown; call mainWindow->refreshSettings() for the refresh that the first activation runs.
 class AppUnderTest : public TemporaryStart, public ProgramWindows
 {

@@ -75,7 +75,7 @@ inline QString windowsReadsAs(const QString &nativePath)
 // The place of a hand-off in a fresh start directory: a prefix of its own, a video at
 // clips/holiday.avi and a VirtualDub file at vd/VirtualDub.exe (whose path the settings get
 // unless they name one). On Windows, where the system directory is the machine's own, the
-// recording desktop answers the prefix's system32 and syswow64 in their place.
+// recording platform answers the prefix's system32 and syswow64 in their place.
 struct HandoffPlace
 {
     HandoffPlace(TemporaryStart &start, HandoffSettings &settings)
@@ -85,9 +85,9 @@ struct HandoffPlace
         createFile(video);
         createFile(virtualDub, "MZ");
         if (onWindows()) {
-            start.desktop.systemDirectoryAnswer =
+            start.recorder.systemDirectoryAnswer =
                 start.path(QStringLiteral("wine/drive_c/windows/system32"));
-            start.desktop.wow64SystemDirectoryAnswer =
+            start.recorder.wow64SystemDirectoryAnswer =
                 start.path(QStringLiteral("wine/drive_c/windows/syswow64"));
         } else {
             useWinePrefix(start.path(QStringLiteral("wine")));
@@ -102,7 +102,7 @@ struct HandoffPlace
 
 // The hand-off on its own, as the main window drives it: the settings as loaded from `settings`,
 // the language they name, the frame rate they store (checked as the refresh checks it) and the
-// recording desktop as the system. What the window would show is recorded on the desktop.
+// recording platform as the system. What the window would show is recorded on the platform.
 class HandoffRun
 {
 public:
@@ -111,11 +111,11 @@ public:
           language(stored.language)
     {
         request.rate = storedRate(stored.fps);
-        request.freeRate = stored.fps;
+        request.otherRate = stored.fps;
         request.startDirectory = QDir::toNativeSeparators(QDir::currentPath());
     }
 
-    RecordingPlatform &desktop() { return start.desktop; }
+    RecordingPlatform &recorder() { return start.recorder; }
     QString path(const QString &name) const { return start.path(name); }
     QString dirPath() const { return start.dir.path(); }
 
@@ -126,15 +126,15 @@ public:
         request.video.clear();
         if (file) {
             request.video = *file;
-            handoff.takeVideo(*file, start.desktop);
+            handoff.takeVideo(*file, start.recorder);
         }
     }
 
     // The hand-off button: its warning and its notice, shown in that order.
     void handOff()
     {
-        show(handoff.aviSynthWarning(settings, start.desktop));
-        show(handoff.handOff(request, settings, start.desktop));
+        show(handoff.aviSynthWarning(settings, start.recorder));
+        show(handoff.handOff(request, settings, start.recorder));
     }
 
     // Chooses `file` and hands it off.
@@ -165,7 +165,7 @@ private:
             return FrameRate::Ntsc;
         if (fps == SettingsToken::NoFrameRate)
             return FrameRate::NoRate;
-        return FrameRate::Free;
+        return FrameRate::Other;
     }
 
     void show(const std::optional<HandoffNotice> &notice)
@@ -186,8 +186,8 @@ public:
         app.mainWindow->refreshSettings();
     }
 
-    MainWindow &form() { return *app.mainWindow; }
-    RecordingPlatform &desktop() { return app.desktop; }
+    MainWindow &window() { return *app.mainWindow; }
+    RecordingPlatform &recorder() { return app.recorder; }
     QString path(const QString &name) const { return app.path(name); }
 
     // Stores other settings and refreshes, as the settings dialog's apply does.
@@ -200,7 +200,7 @@ public:
     // Chooses `file` in the open command's dialog (a cancel for nothing).
     void open(const std::optional<QString> &file)
     {
-        app.desktop.openFileAnswers.enqueue(file);
+        app.recorder.openFileAnswers.enqueue(file);
         app.mainWindow->openButton->click();
     }
 
