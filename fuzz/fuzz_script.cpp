@@ -4,6 +4,7 @@
 #include "Require.h"
 #include "core/Script.h"
 #include "core/WindowsNames.h"
+#include "platform/SystemCodePage.h"
 #include "platform/SystemPaths.h"
 
 #include <QByteArrayList>

@@ -6,6 +6,7 @@
 #include "PlaceState.h"
 #include "SpecialFiles.h"
 #include "core/Script.h"
+#include "platform/SystemCodePage.h"
 #include "platform/SystemPaths.h"
 
 #include <QDirIterator>

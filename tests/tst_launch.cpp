@@ -3,6 +3,7 @@
 // shell), and on POSIX as a ".exe" through a stand-in wine placed first on PATH.
 #include "HandoffFixture.h"
 #include "platform/QtPlatform.h"
+#include "platform/SystemCodePage.h"
 #include "platform/SystemPaths.h"
 
 #include <QCoreApplication>
@@ -51,7 +52,7 @@ public:
                          const QString &workingDirectory) override
     {
         RecordingPlatform::startProgram(program, argument, workingDirectory);
-        return QtPlatform::startProgram(program, argument, workingDirectory);
+        return System::startProgram(program, argument, workingDirectory);
     }
 };
 
@@ -386,9 +387,8 @@ void LaunchTest::wineGetsALocaleThatKeepsTheScriptPathWhole()
     const QString record = dir.filePath(QStringLiteral("record"));
     qputenv(RecordVariable.toLatin1(), QFile::encodeName(record));
     QCOMPARE(ansiText(QString()).codePage, codePage);
-    QCOMPARE(
-        QtPlatform().startProgram(program, dir.filePath(QStringLiteral("Größe.avs")), dir.path()),
-        QString());
+    QCOMPARE(System().startProgram(program, dir.filePath(QStringLiteral("Größe.avs")), dir.path()),
+             QString());
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
     QStringList seen =
         QString::fromUtf8(fileBytes(record + QStringLiteral(".locale"))).split(QChar(0));
@@ -403,14 +403,14 @@ void LaunchTest::nativeForm()
     QFETCH(QString, path);
     QFETCH(QString, native);
     SKIP_ROW_ON_OTHER_SYSTEMS();
-    QCOMPARE(QtPlatform().nativePath(path), native.replace("{prefix}", m_prefix));
+    QCOMPARE(System().nativePath(path), native.replace("{prefix}", m_prefix));
 }
 
 void LaunchTest::systemDirectoryIsThePrefixSystem32()
 {
     if (onWindows())
         QSKIP("Windows has a system directory of its own");
-    const QString system = QtPlatform().systemDirectory();
+    const QString system = System().systemDirectory();
     QCOMPARE(system, m_prefix + QStringLiteral("/drive_c/windows/system32"));
     QVERIFY(!hasAviSynthLibrary(system));
     createFile(system + QStringLiteral("/AVISYNTH.dll"), "MZ");
@@ -422,12 +422,12 @@ void LaunchTest::systemDirectoryIsWindowsOwn()
 {
     if (!onWindows())
         QSKIP("Only Windows has a system directory of its own; elsewhere it is the Wine prefix's");
-    const QString system = QtPlatform().systemDirectory();
+    const QString system = System().systemDirectory();
     QCOMPARE(system.toLower(),
              (qEnvironmentVariable("SystemRoot") + QStringLiteral("\\system32")).toLower());
     QVERIFY(QFileInfo(system).isDir());
     // The tests are a 64-bit program: Windows has a directory for 32-bit ones beside.
-    const QString wow64 = QtPlatform().wow64SystemDirectory();
+    const QString wow64 = System().wow64SystemDirectory();
     QCOMPARE(wow64.toLower(),
              (qEnvironmentVariable("SystemRoot") + QStringLiteral("\\syswow64")).toLower());
     QVERIFY(QFileInfo(wow64).isDir());
@@ -458,8 +458,8 @@ void LaunchTest::systemDirectoryInAnyLetterCase()
     QVERIFY(QDir().mkpath(prefix + QStringLiteral("/drive_c/Windows/SysWOW64")));
     const QByteArray previous = qgetenv("WINEPREFIX");
     qputenv("WINEPREFIX", QFile::encodeName(prefix));
-    const QString system = QtPlatform().systemDirectory();
-    const QString wow64 = QtPlatform().wow64SystemDirectory();
+    const QString system = System().systemDirectory();
+    const QString wow64 = System().wow64SystemDirectory();
     const bool foundBefore = hasAviSynthLibrary(wow64);
     createFile(prefix + QStringLiteral("/drive_c/Windows/SysWOW64/AviSynth.dll"), "MZ");
     const bool foundAfter = hasAviSynthLibrary(wow64);
@@ -525,7 +525,7 @@ void LaunchTest::startsForReal()
         argument = expand(argument);
 
     scriptPath = expand(scriptPath);
-    const QString failure = QtPlatform().startProgram(program, scriptPath, startDir);
+    const QString failure = System().startProgram(program, scriptPath, startDir);
     QDir::setCurrent(previous);
     QCOMPARE(failure, QString());
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
@@ -582,7 +582,7 @@ void LaunchTest::failedStartsAreReported()
     qputenv(RecordVariable.toLatin1(), QFile::encodeName(record));
 
     const QString failure =
-        QtPlatform().startProgram(program, dir.filePath(QStringLiteral("a.avs")), workingDirectory);
+        System().startProgram(program, dir.filePath(QStringLiteral("a.avs")), workingDirectory);
     QVERIFY(!QFile::exists(record));
     if (reason.isEmpty())
         QVERIFY2(!failure.isEmpty(), "no reason given");

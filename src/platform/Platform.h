@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/System.h"
-
 #include <QString>
 #include <QUrl>
 
@@ -9,18 +7,19 @@
 
 class QWidget;
 
-// The one seam between the program and the desktop: everything that blocks on the user or leaves
-// the process goes through here, so that tests can put a recording fake in its place. The
-// system's part, without windows, is the base class (see System.h).
+// The seam between the program and the desktop: everything that blocks on the user (message
+// boxes, the file dialog) or hands something to the user's programs (links) goes through here, so
+// that tests can put a recording fake in its place. The system's facts, without windows, are the
+// other seam (System.h).
 //
 // After every modal prompt the window that asked is the active window again, with the focus
 // where it was (or on the window's first tab stop): window managers and the systems' own dialogs
 // do not always hand the activation back, and a keyboard user would be left with no focus at
 // all. The prompts themselves are the show...() members that an implementation provides.
-class Platform : public System
+class Platform
 {
 public:
-    ~Platform() override;
+    virtual ~Platform();
 
     // Modal message box with one OK button and no icon. The text keeps its LF CR pairs; the real
     // box shows each pair as one line break.

@@ -5,7 +5,24 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
+System *installed = nullptr;
+} // namespace
+
 System::~System() = default;
+
+System &system()
+{
+    if (installed)
+        return *installed;
+    static System real;
+    return real;
+}
+
+void setSystem(System *replacement)
+{
+    installed = replacement;
+}
 
 QString System::startProgram(const QString &program, const QString &argument,
                              const QString &workingDirectory)

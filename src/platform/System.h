@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ProgramStart.h"
+#include "platform/SystemCodePage.h"
 #include "platform/SystemPaths.h"
 
 #include <QString>
@@ -56,6 +58,12 @@ public:
     virtual QString unusableWinePrefix() const;
 
     // The locale of another character set than UTF-8 that Wine reads names in; see
-    // legacyNameLocale() in SystemPaths.h.
+    // legacyNameLocale() in SystemCodePage.h.
     virtual QString legacyNameLocale() const;
 };
+
+// The system in use: the real one unless a test has installed another one.
+System &system();
+
+// Installs a system (a test fake); nullptr restores the real one. Does not take ownership.
+void setSystem(System *replacement);

@@ -3,15 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-// What differs between Windows and a system where VirtualDub and AviSynth run under Wine.
-// One implementation per operating system: SystemPaths_windows.cpp, SystemPaths_posix.cpp.
-
-// Starts `program` detached with `scriptPath` as its one argument and `workingDirectory` as its
-// working directory. All three are in the program's own path form. Under Wine a program whose
-// name ends in ".exe" is started through `wine`, and is given the script path in Windows form.
-// Returns why it could not be started (a sentence for the error box), or an empty text.
-QString startDetachedProgram(const QString &program, const QString &scriptPath,
-                             const QString &workingDirectory);
+// Paths as this system and as Windows programs read them, and the system directories: on Windows
+// its own, where VirtualDub and AviSynth run under Wine the prefix's drives and folders. One
+// implementation per operating system: SystemPaths_windows.cpp, SystemPaths_posix.cpp. Starting a
+// program is in ProgramStart.h, the code page of scripts in SystemCodePage.h.
 
 // The Windows system directory, where AviSynth's library is looked for.
 QString systemDirectoryPath();
@@ -44,36 +39,12 @@ QString windowsFormPath(const QString &path);
 // drive of the prefix reaches.
 bool windowsReadsSameFile(const QString &path);
 
-// Text as Windows programs (AviSynth) read it from a file: 8 bits a character, in the ANSI code
-// page (under Wine, the one that Wine takes from the locale).
-struct AnsiText
-{
-    QByteArray bytes;
-    int codePage = 0;
-    QString unfitCharacter; // the first character the code page cannot hold; empty when all fit
-};
-AnsiText ansiText(const QString &text);
-
-// `text` in the code page `codePage` as a Windows program reads it back: a character whose bytes
-// it would read as another character, or as more than one, does not fit.
-AnsiText ansiTextInCodePage(const QString &text, int codePage);
-
 // The characters after which a path's file name begins.
 QString pathSeparators();
 
 // WINEPREFIX where Wine cannot use it as its prefix: a relative path, a file, or a path below a
 // file. Empty where it can, where it is not set, and on Windows.
 QString unusableWinePrefix();
-
-// The locale whose character set (not UTF-8) the Wine that this program starts reads file names
-// in, where no UTF-8 locale of that language is installed to start it with: such a Wine reads
-// a name beyond ASCII as another name than the one Qt gives the file. Empty where Wine reads
-// names in UTF-8, and on Windows.
-QString legacyNameLocale();
-
-// The locale the Wine that this program starts is given for LC_CTYPE: the environment's, or one
-// in its place (see startDetachedProgram()). Empty on Windows.
-QString wineStartLocale();
 
 // While an object of this class lives (a hand-off), each folder that the lookup of names in any
 // letter case needs is listed at most once: a folder of many entries costs one listing, however

@@ -1,24 +1,17 @@
 #include "platform/SystemPaths.h"
 
-#include "core/CodePage.h"
-#include "core/HandoffMessages.h"
 #include "core/WindowsNames.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QHash>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
-#include <iconv.h>
-#include <langinfo.h>
-#include <locale.h>
 #include <strings.h>
 #include <sys/stat.h>
 
@@ -38,19 +31,23 @@ QString winePrefix()
                                                 : configured);
 }
 
-// "C:\x", "c:/x" or "C:": the drive letter and the rest, with forward slashes.
-bool splitDrivePath(const QString &path, QChar &drive, QString &rest)
+// A drive path's letter (in lower case) and the rest of it, with forward slashes.
+struct DrivePath
+{
+    QChar drive;
+    QString rest;
+};
+
+// "C:\x", "c:/x" or "C:" as its drive and rest; nothing for any other path.
+std::optional<DrivePath> splitDrivePath(const QString &path)
 {
     // Any character may follow the separator, line ends too.
     static const QRegularExpression drivePath(QStringLiteral(R"(\A([A-Za-z]):([\\/].*)?\z)"),
                                               QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = drivePath.match(path);
     if (!match.hasMatch())
-        return false;
-    drive = match.captured(1).at(0).toLower();
-    rest = match.captured(2);
-    rest.replace(u'\\', u'/');
-    return true;
+        return std::nullopt;
+    return DrivePath{match.captured(1).at(0).toLower(), match.captured(2).replace(u'\\', u'/')};
 }
 
 // The names in the rest of a drive path as Windows reads them: empty names and "." drop out, and
@@ -213,16 +210,15 @@ CaseLookup lookUp(const std::string &listing, const QString &name)
 // `name` in the directory `directory` as Wine finds it: the name itself where it exists, else
 // the first entry by that name in another letter case; nothing where neither exists. The folder
 // is listed only where the name itself does not exist, and once while a FolderListingsKept lives.
-// `unsure` is set where the name itself does not exist and which entry Wine takes is not sure:
-// several entries match it in other letter cases (Wine takes the first in the order the
-// directory lists them), or one matches only by a letter whose cases Wine may pair otherwise
-// than this program.
-std::optional<QString> existingName(const QString &directory, const QString &name, bool &unsure)
+// `unsure` where the name itself does not exist and which entry Wine takes is not sure: several
+// entries match it in other letter cases (Wine takes the first in the order the directory lists
+// them), or one matches only by a letter whose cases Wine may pair otherwise than this program.
+CaseLookup existingName(const QString &directory, const QString &name)
 {
     struct stat status = {};
     if (name.isEmpty()
         || ::lstat(QFile::encodeName(directory + u'/' + name).constData(), &status) == 0)
-        return name;
+        return {name, false};
     CaseLookup lookup;
     if (keptFolders) {
         KeptFolder &kept = (*keptFolders)[directory];
@@ -234,28 +230,30 @@ std::optional<QString> existingName(const QString &directory, const QString &nam
     } else {
         lookup = lookUp(folderListing(directory), name);
     }
-    unsure = unsure || lookup.unsure;
-    return lookup.found;
+    return lookup;
 }
+
+// A path as Wine finds it, and whether Wine might take another entry for one of its names (see
+// existingName()).
+struct ResolvedPath
+{
+    QString path;
+    bool unsure = false;
+};
 
 // `names` joined below `path`, each in the letter case it exists in, as far as they exist; the
-// names from the first missing one on as they are given. `unsure` tells whether Wine might take
-// another entry for a name (see existingName()).
-QString resolvedBelow(QString path, const QStringList &names, bool &unsure)
+// names from the first missing one on as they are given.
+ResolvedPath resolvedBelow(const QString &path, const QStringList &names)
 {
+    ResolvedPath resolved{path};
     bool existing = true;
     for (const QString &name : names) {
-        std::optional<QString> found = existing ? existingName(path, name, unsure) : std::nullopt;
-        existing = found.has_value();
-        path += u'/' + found.value_or(name);
+        const CaseLookup found = existing ? existingName(resolved.path, name) : CaseLookup{};
+        resolved.unsure = resolved.unsure || found.unsure;
+        existing = found.found.has_value();
+        resolved.path += u'/' + found.found.value_or(name);
     }
-    return path;
-}
-
-QString resolvedBelow(const QString &path, const QStringList &names)
-{
-    bool unsure = false;
-    return resolvedBelow(path, names, unsure);
+    return resolved;
 }
 
 // A directory as the file system knows it, whichever path leads to it: device and inode.
@@ -338,134 +336,7 @@ std::optional<std::pair<QChar, QString>> driveReaching(const QString &nativePath
     return reached;
 }
 
-bool isExeName(const QString &program)
-{
-    return program.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive);
-}
-
-// The locale Wine takes its code page from, and converts its command line with: the C library's
-// LC_CTYPE as the environment names it (LC_ALL, else LC_CTYPE, else LANG).
-QByteArray environmentCtypeLocale()
-{
-    for (const char *variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-        const QByteArray name = qgetenv(variable);
-        if (!name.isEmpty())
-            return name;
-    }
-    return {};
-}
-
-// What Wine is started with where it cannot take the environment's locale: C.UTF-8, which the C
-// library always has, keeps every argument whole.
-const char *const WholeArgumentsLocale = "C.UTF-8";
-
-// The character set of an installed locale, such as "UTF-8" or "ISO-8859-1"; nothing where the
-// locale is not installed.
-std::optional<QByteArray> characterSet(const QByteArray &locale)
-{
-    locale_t installed = newlocale(LC_CTYPE_MASK, locale.constData(), locale_t(nullptr));
-    if (!installed)
-        return std::nullopt;
-    QByteArray set = nl_langinfo_l(CODESET, installed);
-    freelocale(installed);
-    return set;
-}
-
-// The locale Wine reads file names and its command line in, and takes its code page from.
-struct WineLocale
-{
-    QByteArray name;
-    bool replaced = false; // not the environment's own: the start sets it
-    bool utf8Names = true; // false: names in another character set than UTF-8
-};
-
-// Where the environment's locale names files in another character set than UTF-8 (de_DE in
-// ISO-8859-1, ru_RU.koi8r, ja_JP.eucjp), the UTF-8 locale of the same language and territory
-// (and modifier, where it has one) that Wine gives the same ANSI code page; nothing where none is
-// installed.
-std::optional<QByteArray> utf8Counterpart(const QByteArray &locale)
-{
-    static const QRegularExpression parts(QStringLiteral(R"(^([^.@]+)(?:\.[^@]*)?(@.+)?$)"));
-    const QString name = QString::fromLatin1(locale);
-    const QRegularExpressionMatch match = parts.match(name);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const QString base = match.captured(1) + QStringLiteral(".UTF-8");
-    const int codePage = ansiCodePageForLocale(name);
-    for (const QString &candidate : {base + match.captured(2), base}) {
-        const QByteArray bytes = candidate.toLatin1();
-        const std::optional<QByteArray> set = characterSet(bytes);
-        if (set && *set == "UTF-8" && ansiCodePageForLocale(candidate) == codePage)
-            return bytes;
-    }
-    return std::nullopt;
-}
-
-// The locale of the Wine that this program starts. The environment's where Wine reads names in
-// UTF-8 there, as Qt names files. In the C locale, or one that is not installed, Wine drops the
-// top bit of every byte of a UTF-8 argument: C.UTF-8 instead. In a locale of another character
-// set, that language's UTF-8 locale, whose ANSI code page is the same; where none is installed,
-// the environment's, and names beyond ASCII cannot go over (legacyNameLocale()).
-WineLocale wineLocale()
-{
-    const QByteArray name = environmentCtypeLocale();
-    if (name.isEmpty() || name == "C" || name == "POSIX")
-        return {WholeArgumentsLocale, true, true};
-    const std::optional<QByteArray> set = characterSet(name);
-    if (!set)
-        return {WholeArgumentsLocale, true, true};
-    if (*set == "UTF-8")
-        return {name, false, true};
-    if (const std::optional<QByteArray> counterpart = utf8Counterpart(name))
-        return {*counterpart, true, true};
-    return {name, false, false};
-}
-
-// The ANSI code page of the Wine that this program starts.
-int wineCodePage()
-{
-    return ansiCodePageForLocale(QString::fromLocal8Bit(wineLocale().name));
-}
-
 } // namespace
-
-QString startDetachedProgram(const QString &program, const QString &scriptPath,
-                             const QString &workingDirectory)
-{
-    // The file that was found is the one that starts: a relative name is taken from the current
-    // directory, as the existence test took it, not looked up on PATH.
-    const QString file = QFileInfo(nativeFilePath(program)).absoluteFilePath();
-    const QString directory = nativeFilePath(workingDirectory);
-    QProcess process;
-    if (isExeName(program)) {
-        process.setProgram(QStringLiteral("wine"));
-        process.setArguments({file, windowsFormPath(scriptPath)});
-        if (const WineLocale locale = wineLocale(); locale.replaced) {
-            // LC_ALL outranks LC_CTYPE: where it is set, it is the one to replace.
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            const QString variable = environment.value(QStringLiteral("LC_ALL")).isEmpty()
-                                         ? QStringLiteral("LC_CTYPE")
-                                         : QStringLiteral("LC_ALL");
-            environment.insert(variable, QString::fromLatin1(locale.name));
-            process.setProcessEnvironment(environment);
-        }
-    } else {
-        process.setProgram(file);
-        process.setArguments({nativeFilePath(scriptPath)});
-    }
-    process.setWorkingDirectory(directory);
-    if (process.startDetached())
-        return {};
-
-    // The start goes into the working directory first, then runs wine or the program.
-    if (!directory.isEmpty() && !QFileInfo(directory).isDir())
-        return startFailureReason(StartFailure::WorkingDirectoryMissing, workingDirectory);
-    if (isExeName(program) && QStandardPaths::findExecutable(QStringLiteral("wine")).isEmpty())
-        return startFailureReason(StartFailure::WineMissing, workingDirectory);
-    if (!QFileInfo::exists(file))
-        return startFailureReason(StartFailure::ProgramMissing, workingDirectory);
-    return process.errorString();
-}
 
 QString unusableWinePrefix()
 {
@@ -480,17 +351,6 @@ QString unusableWinePrefix()
                                                                         : errno == ENOTDIR)
         return configured;
     return {};
-}
-
-QString legacyNameLocale()
-{
-    const WineLocale locale = wineLocale();
-    return locale.utf8Names ? QString() : QString::fromLocal8Bit(locale.name);
-}
-
-QString wineStartLocale()
-{
-    return QString::fromLocal8Bit(wineLocale().name);
 }
 
 FolderListingsKept::FolderListingsKept() : m_outermost(keptFolders == nullptr)
@@ -510,13 +370,15 @@ FolderListingsKept::~FolderListingsKept()
 QString systemDirectoryPath()
 {
     return resolvedBelow(winePrefix(), {QStringLiteral("drive_c"), QStringLiteral("windows"),
-                                        QStringLiteral("system32")});
+                                        QStringLiteral("system32")})
+        .path;
 }
 
 QString wow64SystemDirectoryPath()
 {
     return resolvedBelow(winePrefix(), {QStringLiteral("drive_c"), QStringLiteral("windows"),
-                                        QStringLiteral("syswow64")});
+                                        QStringLiteral("syswow64")})
+        .path;
 }
 
 bool hasAviSynthLibrary(const QString &directory)
@@ -532,22 +394,21 @@ bool hasAviSynthLibrary(const QString &directory)
 
 QString nativeFilePath(const QString &path)
 {
-    QChar drive;
-    QString rest;
-    if (!splitDrivePath(path, drive, rest))
+    const std::optional<DrivePath> drivePath = splitDrivePath(path);
+    if (!drivePath)
         return path;
-    QString native = resolvedBelow(winePrefix() + QStringLiteral("/dosdevices/") + drive + u':',
-                                   windowsNames(rest));
-    if (rest.endsWith(u'/'))
+    QString native =
+        resolvedBelow(winePrefix() + QStringLiteral("/dosdevices/") + drivePath->drive + u':',
+                      windowsNames(drivePath->rest))
+            .path;
+    if (drivePath->rest.endsWith(u'/'))
         native += u'/';
     return native;
 }
 
 QString windowsFormPath(const QString &path)
 {
-    QChar drive;
-    QString rest;
-    if (splitDrivePath(path, drive, rest))
+    if (splitDrivePath(path))
         return path;
     if (!path.startsWith(u'/'))
         return QString(path).replace(u'/', u'\\');
@@ -562,16 +423,14 @@ QString windowsFormPath(const QString &path)
 
 bool windowsReadsSameFile(const QString &path)
 {
-    QChar drive;
-    QString rest;
-    if (splitDrivePath(path, drive, rest)) {
+    if (const std::optional<DrivePath> drivePath = splitDrivePath(path)) {
         // Wine takes the first of several names that differ in letter case only in the order
         // the directory lists them, which need not be the order found here, and pairs some
         // letters with other cases than Qt does.
-        bool unsure = false;
-        resolvedBelow(winePrefix() + QStringLiteral("/dosdevices/") + drive + u':',
-                      windowsNames(rest), unsure);
-        return !unsure && windowsKeepsNames(path);
+        const ResolvedPath resolved =
+            resolvedBelow(winePrefix() + QStringLiteral("/dosdevices/") + drivePath->drive + u':',
+                          windowsNames(drivePath->rest));
+        return !resolved.unsure && windowsKeepsNames(path);
     }
     static const QRegularExpression driveRelative(QStringLiteral("^[A-Za-z]:"));
     if (path.contains(u'\\') || driveRelative.match(path).hasMatch()
@@ -579,108 +438,6 @@ bool windowsReadsSameFile(const QString &path)
         return false;
     const QString windows = windowsFormPath(path);
     return !windows.isEmpty() && windowsKeepsNames(windows);
-}
-
-namespace {
-
-// One direction of the C library's conversion between UTF-8 and a code page.
-class Conversion
-{
-public:
-    Conversion(const QByteArray &to, const QByteArray &from)
-        : m_converter(iconv_open(to.constData(), from.constData()))
-    {}
-    ~Conversion()
-    {
-        if (isValid())
-            iconv_close(m_converter);
-    }
-    Conversion(const Conversion &) = delete;
-    Conversion &operator=(const Conversion &) = delete;
-
-    bool isValid() const { return m_converter != iconv_t(-1); }
-
-    // `input` converted whole, from a fresh state; nothing when a byte or character does not
-    // convert. The last call writes what a page that combines characters still holds back.
-    std::optional<QByteArray> convert(QByteArray input) const
-    {
-        iconv(m_converter, nullptr, nullptr, nullptr, nullptr);
-        char *in = input.data();
-        size_t inLeft = size_t(input.size());
-        QByteArray output(input.size() * 4 + 16, Qt::Uninitialized);
-        char *out = output.data();
-        size_t outLeft = size_t(output.size());
-        if (iconv(m_converter, &in, &inLeft, &out, &outLeft) == size_t(-1)
-            || iconv(m_converter, nullptr, nullptr, &out, &outLeft) == size_t(-1))
-            return std::nullopt;
-        output.truncate(output.size() - qsizetype(outLeft));
-        return output;
-    }
-
-private:
-    iconv_t m_converter;
-};
-
-// The pages that write a character in one or two bytes; every other ANSI page takes one.
-bool isDoubleBytePage(int codePage)
-{
-    return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950;
-}
-
-} // namespace
-
-AnsiText ansiTextInCodePage(const QString &text, int codePage)
-{
-    AnsiText result;
-    result.codePage = codePage;
-    if (codePage == Utf8CodePage) {
-        result.bytes = text.toUtf8();
-        return result;
-    }
-
-    // Every ANSI page keeps ASCII as it is, in the C library's tables as in Windows' own, so only
-    // a text with another character opens the page's conversions (which loads their tables).
-    const QByteArray page = "CP" + QByteArray::number(codePage);
-    std::optional<Conversion> encoder;
-    std::optional<Conversion> decoder;
-    // Character by character: each must come back as itself when Windows reads its bytes alone.
-    // That refuses what the C library's table writes otherwise than Wine reads it: a character
-    // written as another one's byte (the yen sign as the backslash in 932), or a letter the page
-    // holds only as a base letter and a combining mark (in 1255 and 1258), which Wine reads as
-    // two characters.
-    result.bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
-        if (const char16_t unit = text.at(i).unicode(); unit < 0x80) {
-            result.bytes += char(unit);
-            ++i;
-            continue;
-        }
-        const QString character = text.mid(i, text.at(i).isHighSurrogate() ? 2 : 1);
-        i += character.size();
-        const QByteArray utf8 = character.toUtf8();
-        if (!encoder) {
-            encoder.emplace(page, "UTF-8");
-            decoder.emplace("UTF-8", page);
-        }
-        std::optional<QByteArray> bytes;
-        if (encoder->isValid() && decoder->isValid())
-            bytes = encoder->convert(utf8);
-        // Without the C library's table for the page, only ASCII is known to fit.
-        const qsizetype longest = isDoubleBytePage(codePage) ? 2 : 1;
-        if (!bytes || bytes->isEmpty() || bytes->size() > longest
-            || decoder->convert(*bytes) != utf8) {
-            result.bytes.clear();
-            result.unfitCharacter = character;
-            return result;
-        }
-        result.bytes += *bytes;
-    }
-    return result;
-}
-
-AnsiText ansiText(const QString &text)
-{
-    return ansiTextInCodePage(text, wineCodePage());
 }
 
 QString pathSeparators()

@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "platform/Platform.h"
+#include "platform/System.h"
 #include "ui/AboutWindow.h"
 #include "ui/Fonts.h"
 #include "ui/FrameRateChoice.h"
@@ -193,7 +194,7 @@ void MainWindow::openVideo(const std::function<std::optional<QString>()> &askFor
 void MainWindow::takeVideo(const QString &path)
 {
     videoPathEdit->setText(path);
-    m_handoff.takeVideo(path, platform());
+    m_handoff.takeVideo(path, system());
 }
 
 void MainWindow::restoreVideoPathColour()
@@ -206,12 +207,12 @@ void MainWindow::restoreVideoPathColour()
 void MainWindow::handOff()
 {
     if (const std::optional<HandoffNotice> warning =
-            m_handoff.aviSynthWarning(m_settings.list(), platform()))
+            m_handoff.aviSynthWarning(m_settings.list(), system()))
         showNotice(*warning);
     const HandoffRequest request{videoPathEdit->text(), m_frameRates->checkedRate(),
                                  otherRateEdit->text(), m_startDirectory};
     if (const std::optional<HandoffNotice> notice =
-            m_handoff.handOff(request, m_settings.list(), platform()))
+            m_handoff.handOff(request, m_settings.list(), system()))
         showNotice(*notice);
 }
 

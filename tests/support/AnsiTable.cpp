@@ -3,6 +3,7 @@
 // The Windows build's tests read the table under Wine and check that Wine reads each character's
 // bytes back as that very character.
 #include "core/CodePage.h"
+#include "platform/SystemCodePage.h"
 #include "platform/SystemPaths.h"
 
 #include <QString>

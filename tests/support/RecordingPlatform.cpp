@@ -5,10 +5,12 @@
 RecordingPlatform::RecordingPlatform()
 {
     setPlatform(this);
+    setSystem(this);
 }
 
 RecordingPlatform::~RecordingPlatform()
 {
+    setSystem(nullptr);
     setPlatform(nullptr);
 }
 

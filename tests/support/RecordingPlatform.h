@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/QtPlatform.h"
+#include "platform/System.h"
 
 #include <QList>
 #include <QQueue>
@@ -9,7 +10,7 @@
 // A desktop that never blocks: message boxes, error boxes and links are recorded, file dialogs
 // answer from a queue (cancel when it is empty), program starts are recorded and answered with
 // `startFailure`. File operations are the real ones. Installs itself while it lives.
-class RecordingPlatform : public QtPlatform
+class RecordingPlatform : public QtPlatform, public System
 {
 public:
     struct Message

@@ -2,6 +2,7 @@
 // still run in), the locale this program starts Wine in instead: one line "<locale> <for Wine>".
 // The Windows stage of scripts/test starts the Windows stand-in under Wine in both and checks
 // that Wine gives it the same ANSI code page.
+#include "platform/SystemCodePage.h"
 #include "platform/SystemPaths.h"
 
 #include <QByteArray>
