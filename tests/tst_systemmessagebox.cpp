@@ -1,7 +1,8 @@
 // The message boxes of the real desktop as the system shows them: on Windows the platform's own
-// box (caption, text with its line breaks, one OK button, an icon only for errors, owned by the
-// window it was asked for), elsewhere Qt's with the same content.
+// box (caption, text with its line breaks, one OK button, no icon, owned by the window it was
+// asked for), elsewhere Qt's with the same content and an icon for errors.
 #include "SystemBoxProbe.h"
+#include "ThisSystem.h"
 
 #include "platform/QtPlatform.h"
 
@@ -36,7 +37,7 @@ void SystemMessageBoxTest::showsTheBoxAsAsked_data()
     QTest::newRow("error box, the program's name as its caption")
         << true << QStringLiteral("Cannot create file \"C:\\x\\Skriptlotse.ini\".")
         << QStringLiteral("Scriptlotse")
-        << QStringLiteral("Cannot create file \"C:\\x\\Skriptlotse.ini\".") << true;
+        << QStringLiteral("Cannot create file \"C:\\x\\Skriptlotse.ini\".") << !onWindows();
 }
 
 void SystemMessageBoxTest::showsTheBoxAsAsked()

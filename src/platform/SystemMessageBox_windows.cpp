@@ -10,9 +10,8 @@ void showSystemMessageBox(QWidget *owner, const QString &text, const QString &ca
     // The owner is disabled while the box is up and gets the focus back when it closes, as with
     // any of the system's own boxes.
     const HWND ownerWindow = owner ? reinterpret_cast<HWND>(owner->window()->winId()) : nullptr;
-    UINT type = MB_OK;
-    if (kind == SystemBoxKind::Error)
-        type |= MB_ICONERROR;
+    // The program's messages and its error box alike: one OK button and no icon.
+    Q_UNUSED(kind)
     MessageBoxW(ownerWindow, reinterpret_cast<LPCWSTR>(text.utf16()),
-                reinterpret_cast<LPCWSTR>(caption.utf16()), type);
+                reinterpret_cast<LPCWSTR>(caption.utf16()), MB_OK);
 }
