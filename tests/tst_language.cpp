@@ -1,5 +1,5 @@
 // The language commands: the interface switches at once, the choice is stored with every other
-// setting through the hidden settings dialog, and survives a restart.
+// setting as the settings dialog would show them, and survives a restart.
 #include "SettingsDialogDriver.h"
 
 #include <QDialogButtonBox>
