@@ -1,10 +1,11 @@
 // Hand-off into a large folder: one hand-off of a video into a target folder on drive C of a Wine
-// prefix, whose script name is not there yet in any letter case, so that the folder must be
-// looked through once. `bench_handoff prepare <dir> <entries>` makes the prefix, the video and
-// the target folder with that many files in <dir>; `bench_handoff run <dir>` hands the video off
-// once (the script stays behind, so each run needs a fresh <dir>). bench/handoff-instructions
-// compares the instructions of the hand-off alone (callgrind) into a folder of 100,000 entries
-// with those into an empty one.
+// prefix that holds many files but not the script. The target is named in another letter case
+// than its folder, so that a folder name is looked up as Wine looks it up; the script's own name
+// is made as given and needs no look through the large folder. `bench_handoff prepare <dir>
+// <entries>` makes the prefix, the video and the target folder with that many files in <dir>;
+// `bench_handoff run <dir>` hands the video off once (the script stays behind, so each run needs a
+// fresh <dir>). bench/handoff-instructions compares the instructions of the hand-off alone
+// (callgrind) into a folder of 100,000 entries with those into an empty one.
 #include "handoff/Handoff.h"
 #include "core/SettingsFile.h"
 #include "core/SettingsList.h"

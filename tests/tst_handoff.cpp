@@ -154,6 +154,8 @@ private slots:
     void failedWriteLeavesNothingToRemove();
     void drivePathsAsWineReadsThem_data();
     void drivePathsAsWineReadsThem();
+    void scriptIsMadeUnderItsOwnNameBesideOtherLetterCases_data();
+    void scriptIsMadeUnderItsOwnNameBesideOtherLetterCases();
     void scriptPathsWindowsReadsOtherwise_data();
     void scriptPathsWindowsReadsOtherwise();
     void videoPathsWindowsReadsOtherwise_data();
@@ -926,6 +928,51 @@ void HandoffTest::drivePathsAsWineReadsThem()
     // The exit removes it through the same path.
     run.close();
     QVERIFY(!QFile::exists(run.path(written)));
+}
+
+void HandoffTest::scriptIsMadeUnderItsOwnNameBesideOtherLetterCases_data()
+{
+    QTest::addColumn<QString>("other");      // below the target folder
+    QTest::addColumn<QByteArray>("content"); // of that file
+
+    QTest::newRow("a file of the user's in capitals")
+        << "HOLIDAY.AVS" << QByteArray("Version()\r\n");
+    QTest::newRow("an earlier script of ours in another case")
+        << "Holiday.avs" << QByteArray("DirectShowSource(\"C:\\old.avi\", fps=25)\r\n");
+}
+
+// Wine opens the name it is given where that exists, before it looks at other letter cases: the
+// script is made under its own name, and a file that differs from it in letter case only is
+// neither its place nor touched (nor is the folder looked through for one).
+void HandoffTest::scriptIsMadeUnderItsOwnNameBesideOtherLetterCases()
+{
+    QFETCH(QString, other);
+    QFETCH(QByteArray, content);
+    if (onWindows())
+        QSKIP("Windows itself finds names in any letter case");
+
+    HandoffRun run;
+    const QString folder = QStringLiteral("wine/drive_c/users/Public/");
+    QVERIFY(QDir().mkpath(run.path(folder)));
+    createFile(run.path(folder + other), content);
+    createFile(run.path(QStringLiteral("wine/drive_c/vd.exe")), "MZ");
+    run.settings.setValue(Setting::VirtualDubPath, QStringLiteral(R"(C:\vd.exe)"));
+    run.settings.setValue(Setting::ScriptTarget, QStringLiteral(R"(C:\Users\Public\)"));
+    run.handOff(run.video);
+
+    QCOMPARE(shownMessages(run.recorder()), Messages{});
+    QVERIFY(run.recorder().errors.isEmpty());
+    QCOMPARE(run.recorder().starts.size(), 1);
+    QCOMPARE(run.recorder().starts.constFirst().argument,
+             QStringLiteral(R"(C:\Users\Public\holiday.avs)"));
+    QVERIFY(fileBytes(run.path(folder + QStringLiteral("holiday.avs")))
+                .startsWith(("DirectShowSource(\"" + windowsReadsAs(run.video)).toLatin1()));
+    QCOMPARE(fileBytes(run.path(folder + other)), content);
+
+    // The exit removes the script it made, and only that.
+    run.close();
+    QCOMPARE(QDir(run.path(folder)).entryList(QDir::Files), QStringList{other});
+    QCOMPARE(fileBytes(run.path(folder + other)), content);
 }
 
 // Table rows stay one case per line.

@@ -25,11 +25,11 @@ HandoffNotice error(const QString &text)
 std::optional<HandoffMessage> reasonNotToWrite(const QString &scriptPath, const FilePlace &place,
                                                const QString &videoPath, const System &system)
 {
-    const QString nativeScript = system.nativePath(scriptPath);
+    const QString nativeScript = system.nativePath(scriptPath, LastName::AsGiven);
     // A chosen .avs file would be replaced by its own script, and later deleted as the script.
     if (QFileInfo(nativeScript) == QFileInfo(system.nativePath(videoPath)))
         return HandoffMessage::ScriptWouldReplaceVideo;
-    if (!system.windowsReadsSameFile(scriptPath))
+    if (!system.windowsReadsSameFile(scriptPath, LastName::AsGiven))
         return HandoffMessage::ScriptPathReadOtherwise;
     switch (scriptPlace(place)) {
     case ScriptPlace::Free:
@@ -140,8 +140,10 @@ std::optional<HandoffNotice> Handoff::handOff(const HandoffRequest &request,
         return fault;
 
     // The script's directory is opened once: the look at the place, the write and the later
-    // removal all act on it, whatever is swapped on the path meanwhile.
-    auto place = std::make_shared<const FilePlace>(system.nativePath(scriptPath));
+    // removal all act on it, whatever is swapped on the path meanwhile. The script is made under
+    // its own name, which Wine opens before any other letter case of it.
+    auto place =
+        std::make_shared<const FilePlace>(system.nativePath(scriptPath, LastName::AsGiven));
 
     // Nothing but a script of this program's own is ever replaced.
     if (const std::optional<HandoffMessage> reason =

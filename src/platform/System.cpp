@@ -50,9 +50,9 @@ bool System::fileExists(const QString &path) const
     return !path.isEmpty() && isExistingFile(nativePath(path));
 }
 
-QString System::nativePath(const QString &path) const
+QString System::nativePath(const QString &path, LastName lastName) const
 {
-    return nativeFilePath(path);
+    return nativeFilePath(path, lastName);
 }
 
 QString System::windowsFormPath(const QString &path) const
@@ -60,9 +60,9 @@ QString System::windowsFormPath(const QString &path) const
     return ::windowsFormPath(path);
 }
 
-bool System::windowsReadsSameFile(const QString &path) const
+bool System::windowsReadsSameFile(const QString &path, LastName lastName) const
 {
-    return ::windowsReadsSameFile(path);
+    return ::windowsReadsSameFile(path, lastName);
 }
 
 AnsiText System::ansiText(const QString &text) const

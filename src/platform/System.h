@@ -38,15 +38,16 @@ public:
     // True for an existing file that is not a directory.
     virtual bool fileExists(const QString &path) const;
 
-    // The path as this system's file functions need it.
-    virtual QString nativePath(const QString &path) const;
+    // The path as this system's file functions need it; see nativeFilePath() in SystemPaths.h.
+    virtual QString nativePath(const QString &path, LastName lastName = LastName::AnyCase) const;
 
     // The path as Windows programs read it; see windowsFormPath() in SystemPaths.h.
     virtual QString windowsFormPath(const QString &path) const;
 
     // Whether Windows programs read the very file this system reaches at the path; see
     // windowsReadsSameFile() in SystemPaths.h.
-    virtual bool windowsReadsSameFile(const QString &path) const;
+    virtual bool windowsReadsSameFile(const QString &path,
+                                      LastName lastName = LastName::AnyCase) const;
 
     // Text in the code page Windows programs read it in.
     virtual AnsiText ansiText(const QString &text) const;

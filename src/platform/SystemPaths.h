@@ -19,10 +19,21 @@ QString wow64SystemDirectoryPath();
 // Whether `directory` holds AviSynth's library. An empty directory holds nothing.
 bool hasAviSynthLibrary(const QString &directory);
 
+// How the last name of a drive path is taken under Wine, where it does not exist as given.
+enum class LastName {
+    // Looked up in other letter cases, as Wine looks up a file it opens: an existing file.
+    AnyCase,
+    // As given: a file this program makes. Wine opens a name that exists as given before it looks
+    // at other letter cases, so a file made under that very name is the one Windows programs
+    // read; its folder need not be looked through, however many entries it has.
+    AsGiven,
+};
+
 // A path of the program's own form as this system's file functions need it. Under Wine a drive
 // path is read the way Wine reads it: "." and ".." are taken away by name, never above the
-// drive's root, and each name that exists in another letter case is taken in that case.
-QString nativeFilePath(const QString &path);
+// drive's root, and each name that exists in another letter case is taken in that case (the last
+// one as `lastName` says).
+QString nativeFilePath(const QString &path, LastName lastName = LastName::AnyCase);
 
 // A path as Windows programs (VirtualDub, AviSynth) must read it. Under Wine a native absolute
 // path goes over under the drive whose link in the prefix's dosdevices reaches it (the longest
@@ -36,8 +47,8 @@ QString windowsFormPath(const QString &path);
 // not another path that holds a ".." (Windows takes away the name before it, this system goes up
 // from where a link leads), a backslash (a separator for Windows, a letter here), begins with a
 // drive letter and no separator (a path relative to that drive's current directory) or that no
-// drive of the prefix reaches.
-bool windowsReadsSameFile(const QString &path);
+// drive of the prefix reaches. `lastName` as for nativeFilePath().
+bool windowsReadsSameFile(const QString &path, LastName lastName = LastName::AnyCase);
 
 // The characters after which a path's file name begins.
 QString pathSeparators();

@@ -242,13 +242,16 @@ struct ResolvedPath
 };
 
 // `names` joined below `path`, each in the letter case it exists in, as far as they exist; the
-// names from the first missing one on as they are given.
-ResolvedPath resolvedBelow(const QString &path, const QStringList &names)
+// names from the first missing one on as they are given, and the last one as `lastName` says.
+ResolvedPath resolvedBelow(const QString &path, const QStringList &names,
+                           LastName lastName = LastName::AnyCase)
 {
     ResolvedPath resolved{path};
     bool existing = true;
-    for (const QString &name : names) {
-        const CaseLookup found = existing ? existingName(resolved.path, name) : CaseLookup{};
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString &name = names.at(i);
+        const bool lookedUp = existing && (lastName == LastName::AnyCase || i + 1 < names.size());
+        const CaseLookup found = lookedUp ? existingName(resolved.path, name) : CaseLookup{};
         resolved.unsure = resolved.unsure || found.unsure;
         existing = found.found.has_value();
         resolved.path += u'/' + found.found.value_or(name);
@@ -392,14 +395,14 @@ bool hasAviSynthLibrary(const QString &directory)
     });
 }
 
-QString nativeFilePath(const QString &path)
+QString nativeFilePath(const QString &path, LastName lastName)
 {
     const std::optional<DrivePath> drivePath = splitDrivePath(path);
     if (!drivePath)
         return path;
     QString native =
         resolvedBelow(winePrefix() + QStringLiteral("/dosdevices/") + drivePath->drive + u':',
-                      windowsNames(drivePath->rest))
+                      windowsNames(drivePath->rest), lastName)
             .path;
     if (drivePath->rest.endsWith(u'/'))
         native += u'/';
@@ -421,7 +424,7 @@ QString windowsFormPath(const QString &path)
     return windows.replace(u'/', u'\\');
 }
 
-bool windowsReadsSameFile(const QString &path)
+bool windowsReadsSameFile(const QString &path, LastName lastName)
 {
     if (const std::optional<DrivePath> drivePath = splitDrivePath(path)) {
         // Wine takes the first of several names that differ in letter case only in the order
@@ -429,7 +432,7 @@ bool windowsReadsSameFile(const QString &path)
         // letters with other cases than Qt does.
         const ResolvedPath resolved =
             resolvedBelow(winePrefix() + QStringLiteral("/dosdevices/") + drivePath->drive + u':',
-                          windowsNames(drivePath->rest));
+                          windowsNames(drivePath->rest), lastName);
         return !resolved.unsure && windowsKeepsNames(path);
     }
     static const QRegularExpression driveRelative(QStringLiteral("^[A-Za-z]:"));

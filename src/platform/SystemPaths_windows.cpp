@@ -29,7 +29,8 @@ bool hasAviSynthLibrary(const QString &directory)
     return !directory.isEmpty() && isExistingFile(directory + QStringLiteral("\\avisynth.dll"));
 }
 
-QString nativeFilePath(const QString &path)
+// Windows finds a name in any letter case itself.
+QString nativeFilePath(const QString &path, LastName /*lastName*/)
 {
     return path;
 }
@@ -39,7 +40,7 @@ QString windowsFormPath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-bool windowsReadsSameFile(const QString &path)
+bool windowsReadsSameFile(const QString &path, LastName /*lastName*/)
 {
     return windowsKeepsNames(path);
 }
