@@ -93,14 +93,14 @@ void collectUnnamed(QAccessibleInterface *node, const QString &path, QStringList
 }
 
 // The nodes below `node` whose names a braille display would show padded, or that repeat the
-// name of the group box they lie in. Menu entries are Qt's own and named by their captions.
+// name of the group box they lie in.
 void collectBadlyNamed(QAccessibleInterface *node, const QString &groupName, QStringList &bad)
 {
     for (int i = 0; i < node->childCount(); ++i) {
         QAccessibleInterface *child = node->child(i);
         const QString name = child->text(QAccessible::Name);
         const QString label = child->object() ? child->object()->objectName() : QString::number(i);
-        if (child->role() != QAccessible::MenuItem && name != name.trimmed())
+        if (name != name.trimmed())
             bad << u"%1 padded: \"%2\""_s.arg(label, name);
         if (!groupName.isEmpty()
             && name.trimmed().compare(groupName.trimmed(), Qt::CaseInsensitive) == 0)

@@ -10,11 +10,15 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QStyle>
 
 namespace {
 
 const QString LinkActionName = QStringLiteral("linkActivation");
 const QString ButtonKeysName = QStringLiteral("buttonKeys");
+// Marks a menu entry whose caption is padded on screen, and so is named by its words.
+const char *const NamedByWordsProperty = "namedByCaptionWords";
 
 // The key bindings a screen reader reads for an action's keys.
 QStringList keyBindings(const QAction *action)
@@ -106,6 +110,155 @@ private:
     QAction *m_keys;
 };
 
+// `text` without the ampersands that mark a mnemonic; "&&" stands for one ampersand.
+QString withoutMnemonics(const QString &text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&' && i + 1 < text.size())
+            ++i;
+        plain += text.at(i);
+    }
+    return plain;
+}
+
+// The menu or menu bar that shows `action`, if any.
+QWidget *menuShowing(const QAction *action)
+{
+    for (QObject *shown : action->associatedObjects()) {
+        if (qobject_cast<QMenu *>(shown) || qobject_cast<QMenuBar *>(shown))
+            return static_cast<QWidget *>(shown);
+    }
+    return nullptr;
+}
+
+// A menu entry as screen readers see it, named by its caption's words: what Qt's own menu entries
+// are, whose name is the caption as it stands, padding spaces included.
+class AccessibleMenuEntry : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    AccessibleMenuEntry(QAction *action, QWidget *owner) : m_action(action), m_owner(owner) {}
+
+    bool isValid() const override { return m_action && m_owner; }
+    QObject *object() const override { return m_action; }
+    QWindow *window() const override
+    {
+        QAccessibleInterface *owner = parent();
+        return owner ? owner->window() : nullptr;
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(m_owner.data());
+    }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 && m_action->menu()
+                   ? QAccessible::queryAccessibleInterface(m_action->menu())
+                   : nullptr;
+    }
+    int childCount() const override { return m_action->menu() ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child->object() == m_action->menu() ? 0 : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        QAccessibleInterface *menu = child(0);
+        return menu && menu->rect().contains(x, y) ? menu : nullptr;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return nameOfCaption(withoutMnemonics(m_action->text()));
+        if (t == QAccessible::Accelerator)
+            return m_action->shortcut().toString(QKeySequence::NativeText);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QRect rect() const override
+    {
+        QRect area;
+        if (auto *bar = qobject_cast<QMenuBar *>(m_owner))
+            area = bar->actionGeometry(m_action);
+        else if (auto *menu = qobject_cast<QMenu *>(m_owner))
+            area = menu->actionGeometry(m_action);
+        return area.translated(m_owner->mapToGlobal(QPoint(0, 0)));
+    }
+
+    QAccessible::Role role() const override
+    {
+        return m_action->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !m_owner->isVisible() || !m_action->isVisible();
+        if (auto *menu = qobject_cast<QMenu *>(m_owner))
+            state.focused = menu->activeAction() == m_action;
+        else if (auto *bar = qobject_cast<QMenuBar *>(m_owner))
+            state.focused = bar->activeAction() == m_action;
+        state.hotTracked = m_owner->style()->styleHint(QStyle::SH_Menu_MouseTracking) != 0;
+        state.disabled = m_action->isSeparator() || !m_action->isEnabled();
+        state.checkable = m_action->isCheckable();
+        state.checked = m_action->isChecked();
+        state.hasPopup = m_action->menu() != nullptr;
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface
+                   ? static_cast<QAccessibleActionInterface *>(this)
+                   : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (m_action->isSeparator())
+            return {};
+        return {m_action->menu() ? showMenuAction() : pressAction()};
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (!m_action->isEnabled())
+            return;
+        if (actionName == pressAction()) {
+            m_action->trigger();
+        } else if (actionName == showMenuAction()) {
+            if (m_action->menu() && m_action->menu()->isVisible())
+                m_action->menu()->hide();
+            else if (auto *bar = qobject_cast<QMenuBar *>(m_owner))
+                bar->setActiveAction(m_action);
+            else if (auto *menu = qobject_cast<QMenu *>(m_owner))
+                menu->setActiveAction(m_action);
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString &actionName) const override
+    {
+        return actionName == pressAction() ? keyBindings(m_action) : QStringList();
+    }
+
+private:
+    QPointer<QAction> m_action;
+    QPointer<QWidget> m_owner;
+};
+
+QAccessibleInterface *menuEntryInterface(const QString &, QObject *object)
+{
+    auto *action = qobject_cast<QAction *>(object);
+    if (!action || !action->property(NamedByWordsProperty).toBool())
+        return nullptr;
+    QWidget *owner = menuShowing(action);
+    return owner ? new AccessibleMenuEntry(action, owner) : nullptr;
+}
+
 QAccessibleInterface *keyButtonInterface(const QString &, QObject *object)
 {
     auto *button = qobject_cast<QAbstractButton *>(object);
@@ -153,6 +306,7 @@ void installAccessibleInterfaces()
         QAccessible::installFactory(linkLabelInterface);
         QAccessible::installFactory(keyButtonInterface);
         QAccessible::installFactory(centralWidgetInterface);
+        QAccessible::installFactory(menuEntryInterface);
         return true;
     }();
     Q_UNUSED(installed);
@@ -206,6 +360,19 @@ void toggleMenuBarKeyboardMode(QMenuBar *menuBar)
     }
     QKeyEvent altReleased(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     QCoreApplication::sendEvent(receiver, &altReleased);
+}
+
+void nameMenuEntryByItsWords(QAction *action)
+{
+    installAccessibleInterfaces();
+    if (action->property(NamedByWordsProperty).toBool())
+        return;
+    action->setProperty(NamedByWordsProperty, true);
+    // An entry that a screen reader has asked for already has Qt's interface; the next query
+    // makes this one.
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(action);
+    if (made && !dynamic_cast<AccessibleMenuEntry *>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void announceNameChange(const QAction *action)

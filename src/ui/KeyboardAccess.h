@@ -35,6 +35,10 @@ void addButtonKeys(QAbstractButton *button, const QList<QKeySequence> &keys);
 // on, toggles it off.
 void toggleMenuBarKeyboardMode(QMenuBar *menuBar);
 
+// Has screen readers name the menu entry `action` by its caption's words (see nameOfCaption()),
+// where Qt would name it by its caption as it stands, padding included.
+void nameMenuEntryByItsWords(QAction *action);
+
 // Tells screen readers that `action`'s text has changed, in every menu and menu bar that shows it
 // (Qt tells them of a button's or a group box's new text, not of a menu entry's).
 void announceNameChange(const QAction *action);

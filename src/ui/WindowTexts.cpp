@@ -49,6 +49,8 @@ void setCaption(QObject *control, const QString &text)
     if (action) {
         if (action->text() == text)
             return;
+        if (text != nameOfCaption(text))
+            nameMenuEntryByItsWords(action);
         action->setText(text);
         announceNameChange(action);
     } else if (auto *groupBox = qobject_cast<QGroupBox *>(control)) {

@@ -105,7 +105,7 @@ NO_VIDEO_NOTE = {"eng": "Could not found video file!",
 
 # The menu bar's entries and the menus' items in English and German, as the menus show them.
 MENU_NAMES = {"File": "Datei", "Exit": "Beenden", "Language": "Sprache", "Deutsch": "Deutsch",
-              "English": "English", "Extras": "Extras", " Settings": " Einstellungen",
+              "English": "English", "Extras": "Extras", "Settings": "Einstellungen",
               "Help": "Hilfe", "About...": "Über..."}
 VIDEO = "clip.avi"
 
@@ -251,7 +251,7 @@ def top_window(app, role, name=None):
 
 def find(window, role, name):
     for node in descendants(window):
-        if node.getRoleName() == role and node.name.strip() == name:
+        if node.getRoleName() == role and node.name == name:
             return node
     raise CheckFailed(f"no {role} \"{name}\" in {window.name.strip()}")
 
@@ -293,8 +293,7 @@ def check_language(app, language, substitutions):
     wait_for("the note to close", lambda: top_window(app, "alert") is None)
     print(f"hand-off button pressed ({language}): \"{NO_VIDEO_NOTE[language]}\"")
 
-    settings_item = " Settings" if language == "eng" else " Einstellungen"
-    press(find(main, "menu item", settings_item.strip()), modal=True)
+    press(find(main, "menu item", "Settings" if language == "eng" else "Einstellungen"), modal=True)
     settings = wait_for("the settings dialog", lambda: top_window(app, "dialog"))
     check_window(settings, "SettingsDialog", language, substitutions)
     press(find(settings, "push button", "Cancel" if language == "eng" else "Abbrechen"),
