@@ -1,14 +1,16 @@
 #include "controls/WeightedText.h"
 
-#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRawFont>
 
 namespace {
-// Letters of upright stems and round strokes, whose ink grows with the stroke weight.
-const QString Probe = QStringLiteral("Hlmnoed");
+// A letter of one upright stem and one of round strokes, whose ink grows with the stroke weight.
+// Both are in the bold captions, so that their glyphs are made once for the probe and the caption.
+const QString Probe = QStringLiteral("lo");
 
 // A bold face draws its stems at least this much heavier; Wine's Tahoma Bold outlines come to
 // about 1.0 of the regular face's ink, a true bold face to 1.3 and more.
@@ -17,20 +19,37 @@ constexpr double BoldInkRatio = 1.15;
 
 double textInk(const QFont &font, const QString &text, qreal devicePixelRatio)
 {
-    const QFontMetricsF metrics(font);
-    QImage image(qCeil((metrics.horizontalAdvance(text) + 4) * devicePixelRatio),
-                 qCeil((metrics.height() + 4) * devicePixelRatio), QImage::Format_RGB32);
+    // The letters' glyphs from the face the font draws in, set side by side by their advances:
+    // the probe needs no text layout, only the strokes. Drawn as any text is, so that the glyphs
+    // are made once, for the probe and for the captions that hold the same letters.
+    const QRawFont face = QRawFont::fromFont(font);
+    const QList<quint32> glyphs = face.glyphIndexesForString(text);
+    const QList<QPointF> advances = face.advancesForGlyphIndexes(glyphs);
+    QList<QPointF> positions;
+    QPointF pen;
+    for (const QPointF &advance : advances) {
+        positions << pen;
+        pen += advance;
+    }
+    QGlyphRun run;
+    run.setRawFont(face);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+
+    QImage image(qCeil((pen.x() + 4) * devicePixelRatio),
+                 qCeil((face.ascent() + face.descent() + 4) * devicePixelRatio),
+                 QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(2, 2 + metrics.ascent()), text);
+    painter.drawGlyphRun(QPointF(2, 2 + face.ascent()), run);
     painter.end();
     double ink = 0;
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < width; ++x)
             ink += 255 - qGray(line[x]);
     }
     return ink / 255;

@@ -369,7 +369,9 @@ void nameMenuEntryByItsWords(QAction *action)
         return;
     action->setProperty(NamedByWordsProperty, true);
     // An entry that a screen reader has asked for already has Qt's interface; the next query
-    // makes this one.
+    // makes this one. Without a screen reader none has been asked for.
+    if (!QAccessible::isActive())
+        return;
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(action);
     if (made && !dynamic_cast<AccessibleMenuEntry *>(made))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
@@ -377,6 +379,9 @@ void nameMenuEntryByItsWords(QAction *action)
 
 void announceNameChange(const QAction *action)
 {
+    // Without a screen reader there is no one to tell, and no interface need be made.
+    if (!QAccessible::isActive())
+        return;
     for (QObject *shown : action->associatedObjects()) {
         if (!qobject_cast<QMenuBar *>(shown) && !qobject_cast<QMenu *>(shown))
             continue;

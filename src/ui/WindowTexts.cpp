@@ -37,6 +37,23 @@ QObject *rowTarget(QWidget *window, const char *name)
     return nullptr;
 }
 
+// The controls of `window` (itself included) by object name, the first of each name in the order
+// rowTarget() looks at them.
+QHash<QByteArray, QPointer<QObject>> namedControls(QWidget *window)
+{
+    QHash<QByteArray, QPointer<QObject>> controls;
+    controls.insert(window->objectName().toUtf8(), window);
+    for (QObject *candidate : window->findChildren<QObject *>()) {
+        const QString name = candidate->objectName();
+        if (name.isEmpty() || !belongsToWindow(candidate, window))
+            continue;
+        const QByteArray key = name.toUtf8();
+        if (!controls.contains(key))
+            controls.insert(key, candidate);
+    }
+    return controls;
+}
+
 } // namespace
 
 void setCaption(QObject *control, const QString &text)
@@ -67,10 +84,11 @@ void setCaption(QObject *control, const QString &text)
 void WindowTexts::addWindow(CaptionRow::Window which, QWidget *window, const QString &languageCode)
 {
     m_windows.at(which) = window;
+    m_controls.at(which) = namedControls(window);
     for (auto caption = m_captions.cbegin(); caption != m_captions.cend(); ++caption) {
         if (caption.key().first != which)
             continue;
-        if (QObject *control = rowTarget(window, caption.key().second.constData()))
+        if (QObject *control = rowControl(which, caption.key().second.constData()))
             setCaption(control, caption.value());
     }
     for (const CaptionRow &row : accessibleTexts(which))
@@ -94,7 +112,7 @@ void WindowTexts::setRowText(const CaptionRow &row, const QString &text) const
     // A window not yet made gets its texts when it is added.
     if (!window)
         return;
-    QObject *control = rowTarget(window, row.control);
+    QObject *control = rowControl(row.window, row.control);
     auto *widget = qobject_cast<QWidget *>(control);
     switch (row.kind) {
     case CaptionRow::Caption:
@@ -110,4 +128,10 @@ void WindowTexts::setRowText(const CaptionRow &row, const QString &text) const
             widget->setAccessibleDescription(text);
         break;
     }
+}
+
+QObject *WindowTexts::rowControl(CaptionRow::Window which, const char *name) const
+{
+    const QPointer<QObject> known = m_controls.at(which).value(QByteArray(name));
+    return known ? known.data() : rowTarget(m_windows.at(which), name);
 }

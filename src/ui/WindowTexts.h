@@ -25,8 +25,12 @@ public:
 
 private:
     void setRowText(const CaptionRow &row, const QString &text) const;
+    QObject *rowControl(CaptionRow::Window which, const char *name) const;
 
     std::array<QPointer<QWidget>, 3> m_windows;
+    // Each window's controls by object name, gathered in one walk when the window is added; a
+    // control made later is looked for when a row names it.
+    std::array<QHash<QByteArray, QPointer<QObject>>, 3> m_controls;
     // The last caption a table set on each control, by window and object name.
     QHash<std::pair<CaptionRow::Window, QByteArray>, QString> m_captions;
 };
