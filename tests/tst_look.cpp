@@ -12,6 +12,8 @@
 #include <QGroupBox>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionGroupBox>
@@ -172,6 +174,8 @@ private slots:
     void menuBarLineRunsUnderTheWholeBar();
     void boldCaptionsDrawHeavierThanRegularOnes_data();
     void boldCaptionsDrawHeavierThanRegularOnes();
+    void radioIndicatorsLookAsTheBaseStyleDrawsThem_data();
+    void radioIndicatorsLookAsTheBaseStyleDrawsThem();
 };
 
 void LookTest::groupBoxFrameRunsThroughTheCaptionAndAroundTheControls_data()
@@ -478,6 +482,70 @@ void LookTest::boldCaptionsDrawHeavierThanRegularOnes()
              qPrintable(QStringLiteral("bold %1, regular %2 black pixels")
                             .arg(boldInk, 0, 'f', 1)
                             .arg(regularInk, 0, 'f', 1)));
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void LookTest::radioIndicatorsLookAsTheBaseStyleDrawsThem_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("place");   // of the button in its window, in logical pixels
+    QTest::addColumn<qreal>("shift"); // of the painter the window is rendered with
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("checked") << 1.0 << 3 << 0.0 << true << true;
+    QTest::newRow("unchecked") << 1.0 << 3 << 0.0 << false << true;
+    QTest::newRow("checked, disabled") << 1.0 << 3 << 0.0 << true << false;
+    QTest::newRow("checked at 2") << 2.0 << 3 << 0.0 << true << true;
+    QTest::newRow("checked at 2, shifted by a whole device pixel") << 2.0 << 3 << 0.5 << true << true;
+    QTest::newRow("checked at 2, shifted between device pixels") << 2.0 << 3 << 0.25 << true << true;
+    QTest::newRow("checked at 1.5, on whole device pixels") << 1.5 << 4 << 0.0 << true << true;
+    QTest::newRow("checked at 1.5, between device pixels") << 1.5 << 3 << 0.0 << true << true;
+    QTest::newRow("unchecked at 1.25, between device pixels") << 1.25 << 3 << 0.0 << false << true;
+    QTest::newRow("unchecked at 1.75") << 1.75 << 4 << 0.0 << false << true;
+}
+// clang-format on
+
+// The program's style copies a radio indicator from a picture it keeps where the button stands on
+// one colour: the pixels are those the base style draws in place (as on a background of a
+// pattern, where no picture is taken), the first time and from the picture alike.
+void LookTest::radioIndicatorsLookAsTheBaseStyleDrawsThem()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, place);
+    QFETCH(qreal, shift);
+    QFETCH(bool, checked);
+    QFETCH(bool, enabled);
+
+    AppUnderTest app;
+    const auto rendered = [&](bool flatBackground) {
+        QWidget window;
+        window.resize(40, 30);
+        if (!flatBackground) {
+            // The same colour, as a pattern.
+            QPalette palette = window.palette();
+            QPixmap tile(8, 8);
+            tile.fill(palette.color(QPalette::Window));
+            palette.setBrush(QPalette::Window, QBrush(tile));
+            window.setPalette(palette);
+        }
+        auto *button = new QRadioButton(&window);
+        button->setChecked(checked);
+        button->setEnabled(enabled);
+        button->setGeometry(place, place, 30, 20);
+        QImage image(window.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.translate(shift, shift);
+        window.render(&painter);
+        painter.end();
+        return image;
+    };
+    const QImage inPlace = rendered(false);
+    QCOMPARE(rendered(true), inPlace);
+    QCOMPARE(rendered(true), inPlace);
 }
 
 // Started as the program starts: with its choice of font engine (under Wine, FreeType).

@@ -6,9 +6,13 @@
 
 #include <QMainWindow>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+
+#include <optional>
 
 namespace {
 
@@ -19,6 +23,69 @@ void outline(QPainter *painter, const QRect &rect, const QColor &colour)
     painter->fillRect(rect.left(), rect.bottom(), rect.width(), 1, colour);
     painter->fillRect(rect.left(), rect.top(), 1, rect.height(), colour);
     painter->fillRect(rect.right(), rect.top(), 1, rect.height(), colour);
+}
+
+// The one colour that `widget` stands on: the background of the nearest widget, itself included,
+// that paints its own background (a window always does); nothing where that is not one opaque
+// colour.
+std::optional<QColor> flatBackground(const QWidget *widget)
+{
+    for (const QWidget *below = widget; below; below = below->parentWidget()) {
+        if (!below->autoFillBackground() && !below->isWindow())
+            continue;
+        const QBrush brush = below->palette().brush(below->backgroundRole());
+        if (below->testAttribute(Qt::WA_TranslucentBackground)
+            || below->testAttribute(Qt::WA_NoSystemBackground) || brush.style() != Qt::SolidPattern
+            || brush.color().alpha() != 255)
+            return std::nullopt;
+        return brush.color();
+    }
+    return std::nullopt;
+}
+
+// Draws the radio button indicator of `option` as the base style does, from a picture of it kept
+// for each look: the base style fills its circles as painter paths, which costs far more than
+// copying a picture, and a window shows several radio buttons in a few looks only. The picture
+// holds the indicator on the colour below it, blended exactly as when drawn in place, and so is
+// taken only where the radio button stands on one colour. False where it was not drawn.
+bool drawKeptRadioIndicator(const QStyle *base, const QStyleOption *option, QPainter *painter,
+                            const QWidget *widget)
+{
+    const std::optional<QColor> background = flatBackground(widget);
+    // Logical pixels go to device pixels by one scale (the device pixel ratio, or a painter's
+    // scale on top) and a shift, and the picture is copied only to whole device pixels: at a ratio
+    // such as 1.5 an indicator may start between two, where the base style blends its edges
+    // otherwise.
+    const QTransform toDevice = painter->deviceTransform();
+    const qreal ratio = toDevice.m11();
+    if (!background || toDevice.type() > QTransform::TxScale || ratio <= 0
+        || toDevice.m22() != ratio)
+        return false;
+    const QPointF corner = toDevice.map(QPointF(option->rect.topLeft()));
+    const auto whole = [](qreal value) { return qFuzzyCompare(value + 1, qRound(value) + 1.0); };
+    if (!whole(corner.x()) || !whole(corner.y()))
+        return false;
+    const QString key = QStringLiteral("scriptlotse-radio-%1-%2x%3-%4-%5-%6")
+                            .arg(uint(option->state))
+                            .arg(option->rect.width())
+                            .arg(option->rect.height())
+                            .arg(option->palette.cacheKey())
+                            .arg(background->rgba())
+                            .arg(ratio);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(option->rect.size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(*background);
+        QStyleOption inPicture = *option;
+        inPicture.rect.moveTo(0, 0);
+        QPainter onPicture(&picture);
+        base->drawPrimitive(QStyle::PE_IndicatorRadioButton, &inPicture, &onPicture, widget);
+        onPicture.end();
+        QPixmapCache::insert(key, picture);
+    }
+    painter->drawPixmap(option->rect.topLeft(), picture);
+    return true;
 }
 
 } // namespace
@@ -60,6 +127,9 @@ void DesignStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
         outline(painter, option->rect, option->palette.dark().color());
         return;
     }
+    if (element == PE_IndicatorRadioButton
+        && drawKeptRadioIndicator(baseStyle(), option, painter, widget))
+        return;
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
