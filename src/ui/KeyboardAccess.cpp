@@ -123,14 +123,15 @@ QString withoutMnemonics(const QString &text)
     return plain;
 }
 
-// The menu or menu bar that shows `action`, if any.
-QWidget *menuShowing(const QAction *action)
+// The menus and menu bars that show `action`.
+QList<QWidget *> menusShowing(const QAction *action)
 {
+    QList<QWidget *> menus;
     for (QObject *shown : action->associatedObjects()) {
         if (qobject_cast<QMenu *>(shown) || qobject_cast<QMenuBar *>(shown))
-            return static_cast<QWidget *>(shown);
+            menus << static_cast<QWidget *>(shown);
     }
-    return nullptr;
+    return menus;
 }
 
 // A menu entry as screen readers see it, named by its caption's words: what Qt's own menu entries
@@ -255,8 +256,8 @@ QAccessibleInterface *menuEntryInterface(const QString &, QObject *object)
     auto *action = qobject_cast<QAction *>(object);
     if (!action || !action->property(NamedByWordsProperty).toBool())
         return nullptr;
-    QWidget *owner = menuShowing(action);
-    return owner ? new AccessibleMenuEntry(action, owner) : nullptr;
+    const QList<QWidget *> menus = menusShowing(action);
+    return menus.isEmpty() ? nullptr : new AccessibleMenuEntry(action, menus.constFirst());
 }
 
 QAccessibleInterface *keyButtonInterface(const QString &, QObject *object)
@@ -382,9 +383,7 @@ void announceNameChange(const QAction *action)
     // Without a screen reader there is no one to tell, and no interface need be made.
     if (!QAccessible::isActive())
         return;
-    for (QObject *shown : action->associatedObjects()) {
-        if (!qobject_cast<QMenuBar *>(shown) && !qobject_cast<QMenu *>(shown))
-            continue;
+    for (QWidget *shown : menusShowing(action)) {
         QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(shown);
         for (int i = 0; menu && i < menu->childCount(); ++i) {
             QAccessibleInterface *entry = menu->child(i);
