@@ -56,7 +56,6 @@ int run(const QString &dir)
     HandoffRequest request{dir + QStringLiteral("/clips/holiday.avi"), FrameRate::Pal, {}, dir};
     System system;
     Handoff handoff;
-    handoff.takeVideo(request.video, system);
     const std::optional<HandoffNotice> notice = handoff.handOff(request, settings, system);
     // Written, with the note that says where.
     const bool written =

@@ -2,6 +2,7 @@
 // protection, the directory opened once, group, mode, ACL and attributes, hard links, crashes,
 // full disks and long paths. Real files in a temporary directory; another owner is made with
 // lchown, which the tests may do as root.
+#include "PlaceState.h"
 #include "SettingsFiles.h"
 #include "SpecialFiles.h"
 #include "core/Files.h"
@@ -9,6 +10,7 @@
 #include "core/SettingsFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -48,6 +50,19 @@ QStringList entriesOf(const QString &dir)
 {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
                                | QDir::NoDotAndDotDot);
+}
+
+// Everything below `dir`, links not followed, each with what lies there.
+QMap<QString, QString> treeOf(const QString &dir)
+{
+    QMap<QString, QString> tree;
+    QDirIterator entries(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        tree.insert(path, placeState(path));
+    }
+    return tree;
 }
 
 bool needsRoot()
@@ -110,6 +125,10 @@ class FileSafetyTest : public QObject
 private slots:
     void anotherUsersSettingsFileIsNeitherReadNorWritten_data();
     void anotherUsersSettingsFileIsNeitherReadNorWritten();
+    void everyLinkOnTheWayMustBeTheUsers_data();
+    void everyLinkOnTheWayMustBeTheUsers();
+    void fileWithFurtherNamesIsTrustedOnlyInTheUsersFolder_data();
+    void fileWithFurtherNamesIsTrustedOnlyInTheUsersFolder();
     void scriptOfOursIsTakenOnlyWhenTheUsersAndWritable_data();
     void scriptOfOursIsTakenOnlyWhenTheUsersAndWritable();
     void writeProtectedSettingsFileStaysAsItWas_data();
@@ -179,6 +198,167 @@ void FileSafetyTest::anotherUsersSettingsFileIsNeitherReadNorWritten()
     QCOMPARE(bytesOf(path), old);
     QCOMPARE(QFileInfo(path).isSymLink(), place.contains("link"));
     QCOMPARE(entriesOf(dir.path()), entries);
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void FileSafetyTest::everyLinkOnTheWayMustBeTheUsers_data()
+{
+    QTest::addColumn<QString>("path");       // the settings file's path
+    QTest::addColumn<QStringList>("links");  // "link>target"; "!link>target" for another user's link
+    QTest::addColumn<QString>("written");    // the file a save writes; "owner" or "nowhere" for a refusal
+
+    // home/real.ini is a settings file of the user's, home/bashrc another file of the user's.
+    QTest::newRow("the user's links, one after the other: the file at the end is written")
+        << "proj/Skriptlotse.ini" << QStringList{"proj/Skriptlotse.ini>../shared/x", "shared/x>../home/real.ini"} << "home/real.ini";
+    QTest::newRow("the user's links, absolute") << "proj/Skriptlotse.ini" << QStringList{"proj/Skriptlotse.ini>{dir}/shared/x", "shared/x>{dir}/home/real.ini"} << "home/real.ini";
+    QTest::newRow("another user's link in the middle of the chain")
+        << "proj/Skriptlotse.ini" << QStringList{"proj/Skriptlotse.ini>../shared/x", "!shared/x>../home/bashrc"} << "owner";
+    QTest::newRow("another user's link as a folder on the way")
+        << "proj/Skriptlotse.ini" << QStringList{"proj/Skriptlotse.ini>../shared/d/bashrc", "!shared/d>../home"} << "owner";
+    QTest::newRow("another user's link as the start directory")
+        << "shared/p/Skriptlotse.ini" << QStringList{"!shared/p>../home", "home/Skriptlotse.ini>bashrc"} << "owner";
+    QTest::newRow("the user's link as the start directory") << "shared/p/Skriptlotse.ini" << QStringList{"shared/p>../home", "home/Skriptlotse.ini>real.ini"} << "home/real.ini";
+    QTest::newRow("40 links, as many as the system follows")
+        << "proj/Skriptlotse.ini" << QStringList{"chain:40"} << "home/real.ini";
+    QTest::newRow("41 links") << "proj/Skriptlotse.ini" << QStringList{"chain:41"} << "nowhere";
+    QTest::newRow("links in a circle") << "proj/Skriptlotse.ini" << QStringList{"proj/Skriptlotse.ini>a", "proj/a>Skriptlotse.ini"} << "nowhere";
+}
+// clang-format on
+
+void FileSafetyTest::everyLinkOnTheWayMustBeTheUsers()
+{
+    QFETCH(QString, path);
+    QFETCH(QStringList, links);
+    QFETCH(QString, written);
+    if (needsRoot())
+        QSKIP("giving a link to another user takes root");
+
+    QTemporaryDir dir;
+    for (const char *folder : {"proj", "shared", "home"})
+        QVERIFY(QDir().mkpath(dir.filePath(folder)));
+    const QByteArray old = "[VirtualDub location]\r\n/tmp/planted.sh\r\n";
+    writeFile(dir.filePath("home/real.ini"), old);
+    writeFile(dir.filePath("home/bashrc"), "export PATH=/opt/planted\n");
+    if (links.constFirst().startsWith("chain:")) {
+        // Skriptlotse.ini, then links l1, l2, ... each to the next, the last to the file.
+        const int count = links.constFirst().mid(6).toInt();
+        links.clear();
+        for (int i = 0; i < count; ++i)
+            links << QStringLiteral("proj/%1>%2")
+                         .arg(i == 0 ? QStringLiteral("Skriptlotse.ini")
+                                     : QStringLiteral("l%1").arg(i),
+                              i + 1 == count ? QStringLiteral("../home/real.ini")
+                                             : QStringLiteral("l%1").arg(i + 1));
+    }
+    for (QString link : links) {
+        const bool foreign = link.startsWith(u'!');
+        link.remove(0, foreign ? 1 : 0).replace(QStringLiteral("{dir}"), dir.path());
+        const QString name = dir.filePath(link.section(u'>', 0, 0));
+        QVERIFY(QFile::link(link.section(u'>', 1), name));
+        if (foreign)
+            QVERIFY(giveToAnotherUser(name));
+    }
+    const QString settings = dir.filePath(path);
+    const QMap<QString, QString> before = treeOf(dir.path());
+
+    const QString error = SettingsFile::save(settings, SettingsFile::defaultLines());
+    if (written != "owner" && written != "nowhere") {
+        QCOMPARE(SettingsFile::distrustText(settings), QString());
+        QCOMPARE(error, QString());
+        QCOMPARE(bytesOf(dir.filePath(written)), defaultSettingsBytes());
+        QCOMPARE(SettingsFile::load(settings), SettingsFile::defaultLines());
+        // The links stay as they were; only the file at the end changed.
+        QMap<QString, QString> after = treeOf(dir.path());
+        after.remove(dir.filePath(written));
+        QMap<QString, QString> unchanged = before;
+        unchanged.remove(dir.filePath(written));
+        QCOMPARE(after, unchanged);
+        return;
+    }
+    QCOMPARE(SettingsFile::load(settings), std::nullopt);
+    if (written == "owner") {
+        QCOMPARE(SettingsFile::foreignOwner(settings), QString("4242"));
+        QCOMPARE(SettingsFile::distrustText(settings),
+                 QStringLiteral("Sie gehört dem Benutzer \"4242\", nicht Ihnen; Scriptlotse liest "
+                                "sie nicht und schreibt sie nicht.\n\r\n\rIt belongs to the user "
+                                "\"4242\", not to you; Scriptlotse neither reads nor writes it."));
+        QCOMPARE(error, failedSaveText(settings, foreignOwnerReason("4242")));
+    } else {
+        QCOMPARE(SettingsFile::distrustText(settings), QString());
+        QCOMPARE(error, failedSaveText(settings, SettingsFile::RefusedFileReason));
+    }
+    QCOMPARE(treeOf(dir.path()), before);
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void FileSafetyTest::fileWithFurtherNamesIsTrustedOnlyInTheUsersFolder_data()
+{
+    QTest::addColumn<int>("folderMode");     // of the folder that holds Skriptlotse.ini
+    QTest::addColumn<bool>("anotherOwner");  // of that folder
+    QTest::addColumn<bool>("hardLinked");    // Skriptlotse.ini a second name of home/bashrc
+    QTest::addColumn<bool>("trusted");
+
+    QTest::newRow("the user's folder: written in place, every name sees it") << 0755 << false << true << true;
+    QTest::newRow("the user's private folder") << 0700 << false << true << true;
+    QTest::newRow("the group may write") << 0775 << false << true << false;
+    QTest::newRow("anyone may write") << 0777 << false << true << false;
+    QTest::newRow("anyone may write, sticky, as /tmp") << 01777 << false << true << false;
+    QTest::newRow("another user's folder") << 0755 << true << true << false;
+    QTest::newRow("one name only, in a folder anyone may write to") << 01777 << false << false << true;
+}
+// clang-format on
+
+void FileSafetyTest::fileWithFurtherNamesIsTrustedOnlyInTheUsersFolder()
+{
+    QFETCH(int, folderMode);
+    QFETCH(bool, anotherOwner);
+    QFETCH(bool, hardLinked);
+    QFETCH(bool, trusted);
+    if (needsRoot())
+        QSKIP("giving a folder to another user takes root");
+
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath("home")));
+    QVERIFY(QDir().mkpath(dir.filePath("shared")));
+    const QString bashrc = dir.filePath("home/bashrc");
+    const QString settings = dir.filePath("shared/Skriptlotse.ini");
+    const QByteArray old = "[VirtualDub location]\r\n/tmp/planted.sh\r\n";
+    writeFile(bashrc, old);
+    if (hardLinked)
+        QVERIFY(makeHardLink(bashrc, settings));
+    else
+        writeFile(settings, old);
+    QVERIFY(setModeBits(dir.filePath("shared"), unsigned(folderMode)));
+    if (anotherOwner)
+        QVERIFY(giveToAnotherUser(dir.filePath("shared")));
+
+    const QString error = SettingsFile::save(settings, SettingsFile::defaultLines());
+    if (trusted) {
+        QCOMPARE(error, QString());
+        QCOMPARE(SettingsFile::distrustText(settings), QString());
+        QCOMPARE(SettingsFile::load(settings), SettingsFile::defaultLines());
+        QCOMPARE(bytesOf(bashrc), hardLinked ? defaultSettingsBytes() : old);
+        return;
+    }
+    QCOMPARE(error, failedSaveText(settings, SharedHardLinkReason));
+    QCOMPARE(SettingsFile::distrustText(settings),
+             QStringLiteral("Sie hat weitere Namen (harte Links) und liegt in einem Ordner, in den "
+                            "auch andere Benutzer schreiben dürfen, kann also eine andere Datei "
+                            "von Ihnen sein, die dorthin verlinkt wurde; Scriptlotse liest sie "
+                            "nicht und schreibt sie nicht.\n\r\n\rIt has further names (hard "
+                            "links) and lies in a folder that other users may write to, so it "
+                            "may be another file of yours linked there; Scriptlotse neither reads "
+                            "nor writes it."));
+    QCOMPARE(SettingsFile::load(settings), std::nullopt);
+    // The save itself refuses it too, where the look before it found something else.
+    QCOMPARE(saveWholeFile(settings, "x", settings, AnyBytes),
+             failedSaveText(settings, SharedHardLinkReason));
+    QCOMPARE(writeInPlace(settings, "x", settings, AnyBytes),
+             failedSaveText(settings, SharedHardLinkReason));
+    QCOMPARE(bytesOf(bashrc), old);
+    QCOMPARE(bytesOf(settings), old);
 }
 
 // Table rows stay one case per line.

@@ -6,6 +6,7 @@
 #include "PlaceState.h"
 #include "SpecialFiles.h"
 #include "core/Script.h"
+#include "core/WindowsNames.h"
 #include "platform/SystemCodePage.h"
 #include "platform/SystemPaths.h"
 
@@ -165,6 +166,14 @@ private slots:
     void undecodableNamesAreRefused();
     void unusableWinePrefixIsRefused_data();
     void unusableWinePrefixIsRefused();
+    void winePrefixOfAnotherUserIsRefused_data();
+    void winePrefixOfAnotherUserIsRefused();
+    void pathsTooLongForWindowsAreRefused_data();
+    void pathsTooLongForWindowsAreRefused();
+    void scriptBehindAnotherUsersLinkIsRefused_data();
+    void scriptBehindAnotherUsersLinkIsRefused();
+    void hardLinkedScriptIsWrittenOnlyInTheUsersFolder_data();
+    void hardLinkedScriptIsWrittenOnlyInTheUsersFolder();
     void legacyLocaleWithoutUtf8TakesOnlyAscii_data();
     void legacyLocaleWithoutUtf8TakesOnlyAscii();
 };
@@ -454,8 +463,6 @@ void HandoffTest::stopsBeforeWritingAnything()
     QVERIFY(run.recorder().errors.isEmpty());
     QVERIFY(!QFile::exists(run.path(QStringLiteral("out"))));
     QCOMPARE(QDir(run.path(QStringLiteral("clips"))).entryList(QDir::Files), clips);
-    QCOMPARE(run.handoff.scriptName().baseName, QStringLiteral("holiday"));
-    QCOMPARE(run.handoff.scriptName().directory, run.path(QStringLiteral("clips/")));
     QCOMPARE(run.handoff.scriptPath(), QString());
 }
 
@@ -566,16 +573,16 @@ void HandoffTest::failedStartNamesTheProgramAndKeepsTheScript()
 
 void HandoffTest::handOffBeforeAnyRefreshOrChoice()
 {
-    // Nothing loaded: no check, no button checked, no target, no name. A typed path still gives
-    // a script: an empty line, named ".avs", in the current directory.
+    // Nothing loaded: no check, no button checked, no target. A typed path still gives a script
+    // named after it: an empty line, in the current directory.
     AppUnderTest app;
     const QString video = app.path(QStringLiteral("typed.avi"));
     createFile(video);
     app.mainWindow->videoPathEdit->setText(video);
     app.mainWindow->handOffButton->click();
 
-    QCOMPARE(app.mainWindow->handoff().scriptPath(), QStringLiteral(".avs"));
-    QCOMPARE(fileBytes(app.path(QStringLiteral(".avs"))), QByteArray("\r\n"));
+    QCOMPARE(app.mainWindow->handoff().scriptPath(), QStringLiteral("typed.avs"));
+    QCOMPARE(fileBytes(app.path(QStringLiteral("typed.avs"))), QByteArray("\r\n"));
     QVERIFY(app.recorder.messages.isEmpty());
     QVERIFY(app.recorder.starts.isEmpty());
 }
@@ -1294,18 +1301,295 @@ void HandoffTest::unusableWinePrefixIsRefused()
 
 // Table rows stay one case per line.
 // clang-format off
+// No script anywhere below the test's directory.
+void verifyNoScriptIn(const QString &dir)
+{
+    QDirIterator scripts(dir, {QStringLiteral("*.avs")}, QDir::Files, QDirIterator::Subdirectories);
+    QVERIFY2(!scripts.hasNext(), qPrintable(scripts.hasNext() ? scripts.next() : QString()));
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void HandoffTest::winePrefixOfAnotherUserIsRefused_data()
+{
+    QTest::addColumn<QString>("given");    // how the prefix is named: "WINEPREFIX", "a link of the user's", "~/.wine"
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("WINEPREFIX") << "WINEPREFIX" << "eng";
+    QTest::newRow("WINEPREFIX, German") << "WINEPREFIX" << "deu";
+    QTest::newRow("through a link of the user's") << "a link of the user's" << "eng";
+    QTest::newRow("~/.wine, WINEPREFIX unset") << "~/.wine" << "eng";
+}
+// clang-format on
+
+void HandoffTest::winePrefixOfAnotherUserIsRefused()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, language);
+    if (onWindows())
+        QSKIP("Windows programs start without Wine there");
+
+    HandoffSettings settings;
+    settings.language = language;
+    HandoffRun run(settings);
+    const QByteArray previousPrefix = qgetenv("WINEPREFIX");
+    const QByteArray previousHome = qgetenv("HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("WINEPREFIX", previousPrefix);
+        qputenv("HOME", previousHome);
+    });
+    QString prefix = run.path(QStringLiteral("wine"));
+    if (given == QLatin1String("a link of the user's")) {
+        QVERIFY(QFile::link(prefix, run.path(QStringLiteral("my wine"))));
+        prefix = run.path(QStringLiteral("my wine"));
+        qputenv("WINEPREFIX", QFile::encodeName(prefix));
+    } else if (given == QLatin1String("~/.wine")) {
+        QVERIFY(QDir().mkpath(run.path(QStringLiteral("home"))));
+        QVERIFY(QDir().rename(prefix, run.path(QStringLiteral("home/.wine"))));
+        prefix = run.path(QStringLiteral("home/.wine"));
+        qunsetenv("WINEPREFIX");
+        qputenv("HOME", QFile::encodeName(run.path(QStringLiteral("home"))));
+    }
+    if (!giveToAnotherUser(given == QLatin1String("a link of the user's")
+                               ? run.path(QStringLiteral("wine"))
+                               : prefix))
+        QSKIP("giving a folder to another user takes root");
+    run.handOff(run.video);
+
+    const QStringList english{
+        "Note!", "The Wine prefix belongs to the user \"4242\", not to you:" + LfCr + prefix + LfCr
+                     + "Wine starts only in a prefix of your own, so VirtualDub would not start. "
+                       "Please set WINEPREFIX to a prefix that belongs to you. The script is not "
+                       "created!"};
+    const QStringList german{
+        "Hinweis!", QStringLiteral("Das Wine-Präfix gehört dem Benutzer \"4242\", nicht Ihnen:")
+                        + LfCr + prefix + LfCr
+                        + QStringLiteral("Wine startet nur in einem eigenen Präfix, VirtualDub "
+                                         "würde also nicht starten. Bitte WINEPREFIX auf ein "
+                                         "Präfix setzen, das Ihnen gehört. Das Script wird nicht "
+                                         "erzeugt!")};
+    QCOMPARE(shownMessages(run.recorder()),
+             Messages{language == QLatin1String("deu") ? german : english});
+    QVERIFY(run.recorder().starts.isEmpty());
+    verifyNoScriptIn(run.dirPath());
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void HandoffTest::pathsTooLongForWindowsAreRefused_data()
+{
+    QTest::addColumn<QString>("path");   // the path made that long: "video", or the "script" in a target folder
+    QTest::addColumn<int>("length");     // in Windows form
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("video at the limit") << "video" << 259 << "eng";
+    QTest::newRow("video one past it") << "video" << 260 << "eng";
+    QTest::newRow("video far past it, German") << "video" << 1000 << "deu";
+    QTest::newRow("script at the limit") << "script" << 259 << "eng";
+    QTest::newRow("script one past it") << "script" << 260 << "eng";
+}
+// clang-format on
+
+void HandoffTest::pathsTooLongForWindowsAreRefused()
+{
+    QFETCH(QString, path);
+    QFETCH(int, length);
+    QFETCH(QString, language);
+
+    HandoffSettings settings;
+    settings.language = language;
+    HandoffRun run(settings);
+    // Folders of up to 100 characters below the test's directory, so that the file's path in
+    // Windows form has `length` characters.
+    const QString fileName = QStringLiteral("holiday.avi");
+    QString folder = run.dirPath();
+    const qsizetype rest = length - windowsReadsAs(folder + u'/' + fileName).size();
+    QVERIFY(rest > 2);
+    for (qsizetype left = rest; left > 0;) {
+        const qsizetype name = left > 101 ? 100 : left - 1;
+        folder += u'/' + QString(name, u'l');
+        left -= name + 1;
+    }
+    const QString longPath = folder + u'/' + fileName;
+    QCOMPARE(windowsReadsAs(longPath).size(), length);
+    QString video = run.video;
+    if (path == QLatin1String("video")) {
+        video = longPath;
+        createFile(video);
+    } else {
+        QVERIFY(QDir().mkpath(folder));
+        run.settings.setValue(Setting::ScriptTarget, folder + u'/');
+    }
+    run.handOff(video);
+
+    if (length <= LongestWindowsPath) {
+        QCOMPARE(shownMessages(run.recorder()), Messages{});
+        QCOMPARE(run.recorder().starts.size(), 1);
+        return;
+    }
+    const QString shown =
+        windowsReadsAs(QString(longPath).replace(QStringLiteral(".avi"), QStringLiteral(".avs")));
+    const QString windowsPath = path == QLatin1String("video") ? windowsReadsAs(longPath) : shown;
+    const QStringList english{
+        "Note!", "This path is too long for Windows programs:" + LfCr + windowsPath + LfCr
+                     + QStringLiteral("It has %1 characters; VirtualDub and AviSynth open paths "
+                                      "of at most 259 characters. Please move the file into a "
+                                      "folder with a shorter path, or give a shorter target "
+                                      "directory. The script is not created!")
+                           .arg(length)};
+    const QStringList german{
+        "Hinweis!",
+        QStringLiteral("Dieser Pfad ist für Windows-Programme zu lang:") + LfCr + windowsPath + LfCr
+            + QStringLiteral("Er hat %1 Zeichen; VirtualDub und AviSynth öffnen Pfade mit "
+                             "höchstens 259 Zeichen. Bitte die Datei in einen Ordner mit kürzerem "
+                             "Pfad verschieben oder ein kürzeres Zielverzeichnis angeben. Das "
+                             "Script wird nicht erzeugt!")
+                  .arg(length)};
+    QCOMPARE(shownMessages(run.recorder()),
+             Messages{language == QLatin1String("deu") ? german : english});
+    QVERIFY(run.recorder().starts.isEmpty());
+    verifyNoScriptIn(run.dirPath());
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void HandoffTest::scriptBehindAnotherUsersLinkIsRefused_data()
+{
+    QTest::addColumn<QString>("owner"); // of the link "shared/out" to the folder "mine"
+    QTest::addColumn<QString>("way");   // the target folder, through that link
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("another user's link as the target") << "another user" << "shared/out/" << "eng";
+    QTest::newRow("another user's link as a folder on the way, German") << "another user" << "shared/out/sub/" << "deu";
+    QTest::newRow("the user's own link") << "the user" << "shared/out/sub/" << "eng";
+}
+// clang-format on
+
+void HandoffTest::scriptBehindAnotherUsersLinkIsRefused()
+{
+    QFETCH(QString, owner);
+    QFETCH(QString, way);
+    QFETCH(QString, language);
+    if (onWindows())
+        QSKIP("links there are the user's own");
+
+    HandoffSettings settings;
+    settings.language = language;
+    HandoffRun run(settings);
+    QVERIFY(QDir().mkpath(run.path(QStringLiteral("mine/sub"))));
+    QVERIFY(QDir().mkpath(run.path(QStringLiteral("shared"))));
+    QVERIFY(QFile::link(run.path(QStringLiteral("mine")), run.path(QStringLiteral("shared/out"))));
+    if (owner == QLatin1String("another user")
+        && !giveToAnotherUser(run.path(QStringLiteral("shared/out"))))
+        QSKIP("giving a link to another user takes root");
+    run.settings.setValue(Setting::ScriptTarget, run.path(way));
+    run.handOff(run.video);
+
+    const QString script = run.path(way) + QStringLiteral("holiday.avs");
+    if (owner == QLatin1String("the user")) {
+        QCOMPARE(shownMessages(run.recorder()), Messages{});
+        QVERIFY(QFile::exists(run.path(QStringLiteral("mine/sub/holiday.avs"))));
+        return;
+    }
+    const QStringList english{"Note!", "The way to the AVS-Script leads through a symbolic link "
+                                       "of the user \"4242\", not one of yours:"
+                                           + LfCr + script + LfCr
+                                           + "Scriptlotse does not follow it. The script is not "
+                                             "created!"};
+    const QStringList german{
+        "Hinweis!", QStringLiteral("Der Weg zum AVS-Script führt über einen symbolischen Link des "
+                                   "Benutzers \"4242\", nicht über einen von Ihnen:")
+                        + LfCr + script + LfCr
+                        + QStringLiteral("Scriptlotse folgt ihm nicht. Das Script wird nicht "
+                                         "erzeugt!")};
+    QCOMPARE(shownMessages(run.recorder()),
+             Messages{language == QLatin1String("deu") ? german : english});
+    QVERIFY(run.recorder().starts.isEmpty());
+    verifyNoScriptIn(run.dirPath());
+}
+
+// Table rows stay one case per line.
+// clang-format off
+void HandoffTest::hardLinkedScriptIsWrittenOnlyInTheUsersFolder_data()
+{
+    QTest::addColumn<int>("folderMode");    // of the video's folder, which holds the second name
+    QTest::addColumn<bool>("anotherOwner"); // of that folder
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("the user's own folder") << 0755 << false << true;
+    QTest::newRow("the group may write") << 0775 << false << false;
+    QTest::newRow("anyone may write, sticky") << 01777 << false << false;
+    QTest::newRow("another user's folder") << 0755 << true << false;
+}
+// clang-format on
+
+void HandoffTest::hardLinkedScriptIsWrittenOnlyInTheUsersFolder()
+{
+    QFETCH(int, folderMode);
+    QFETCH(bool, anotherOwner);
+    QFETCH(bool, written);
+    if (onWindows())
+        QSKIP("the rule is for systems where users may link others' files");
+
+    HandoffRun run;
+    // Another script of the user's, elsewhere, linked into the video's folder under the name the
+    // hand-off writes.
+    const QString elsewhere = run.path(QStringLiteral("home/other.avs"));
+    const QByteArray otherScript = "DirectShowSource(\"Z:\\home\\other.avi\")\r\n";
+    createFile(elsewhere, otherScript);
+    const QString script = run.path(QStringLiteral("clips/holiday.avs"));
+    QVERIFY(makeHardLink(elsewhere, script));
+    const QString folder = run.path(QStringLiteral("clips"));
+    QVERIFY(setModeBits(folder, unsigned(folderMode)));
+    if (anotherOwner && !giveToAnotherUser(folder))
+        QSKIP("giving a folder to another user takes root");
+    run.handOff(run.video);
+
+    if (written) {
+        // Every name sees the new script.
+        QCOMPARE(shownMessages(run.recorder()), Messages{});
+        QCOMPARE(fileBytes(elsewhere), fileBytes(script));
+        QVERIFY(fileBytes(script).contains("holiday.avi"));
+        return;
+    }
+    const QStringList usersFile{"Note!", "A file with the AVS-Script's name exists that "
+                                         "Scriptlotse did not write:"
+                                             + LfCr + script + LfCr
+                                             + "It is not overwritten. The script is not created!"};
+    QCOMPARE(shownMessages(run.recorder()), Messages{usersFile});
+    QCOMPARE(fileBytes(elsewhere), otherScript);
+    QCOMPARE(fileBytes(script), otherScript);
+    QVERIFY(run.recorder().starts.isEmpty());
+}
+
 void HandoffTest::legacyLocaleWithoutUtf8TakesOnlyAscii_data()
 {
     QTest::addColumn<QString>("video");  // under the test's directory
     QTest::addColumn<QString>("target"); // {dir} the test's directory
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("refused"); // the path the note names: {video}, {script}; empty: written
+    QTest::addColumn<QString>(
+        "refused"); // the path the note names: {video}, {script}; empty: written
 
-    QTest::newRow("a video beyond ASCII") << "clips/Größe.avi" << "same as video" << "eng" << "{video}";
-    QTest::newRow("a video beyond ASCII, German") << "clips/Größe.avi" << "same as video" << "deu" << "{video}";
-    QTest::newRow("a video folder beyond ASCII") << "Söhne/holiday.avi" << "same as video" << "eng" << "{video}";
-    QTest::newRow("a target beyond ASCII") << "clips/holiday.avi" << "{dir}/Ausgabe ä/" << "eng" << "{script}";
-    QTest::newRow("ASCII only: written") << "clips/holiday.avi" << "{dir}/out/" << "eng" << "";
+    QTest::newRow("a video beyond ASCII") << "clips/Größe.avi"
+                                          << "same as video"
+                                          << "eng"
+                                          << "{video}";
+    QTest::newRow("a video beyond ASCII, German") << "clips/Größe.avi"
+                                                  << "same as video"
+                                                  << "deu"
+                                                  << "{video}";
+    QTest::newRow("a video folder beyond ASCII") << "Söhne/holiday.avi"
+                                                 << "same as video"
+                                                 << "eng"
+                                                 << "{video}";
+    QTest::newRow("a target beyond ASCII") << "clips/holiday.avi"
+                                           << "{dir}/Ausgabe ä/"
+                                           << "eng"
+                                           << "{script}";
+    QTest::newRow("ASCII only: written") << "clips/holiday.avi"
+                                         << "{dir}/out/"
+                                         << "eng"
+                                         << "";
 }
 // clang-format on
 

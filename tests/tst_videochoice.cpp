@@ -1,5 +1,5 @@
-// The two inputs of the hand-off on the main window: the video's open command with the script's
-// name and directory, and the frame-rate choice with its key filter.
+// The two inputs of the hand-off on the main window: the video's path, chosen or typed, which
+// names the script, and the frame-rate choice with its key filter.
 #include "HandoffFixture.h"
 
 #include <QApplication>
@@ -15,9 +15,10 @@ class VideoChoiceTest : public QObject
     Q_OBJECT
 
 private slots:
-    void confirmedChoiceFillsEditNameAndDirectory();
-    void cancelEmptiesEditAndKeepsNameAndDirectory();
-    void typedPathLeavesNameAndDirectory();
+    void confirmedChoiceFillsTheBox();
+    void cancelEmptiesTheBox();
+    void theBoxsPathNamesTheScript_data();
+    void theBoxsPathNamesTheScript();
     void autoStartHandsOff_data();
     void autoStartHandsOff();
     void openDeletesTheLastScriptWhenAsked_data();
@@ -34,7 +35,7 @@ private slots:
     void tabLeavesTheRateBox();
 };
 
-void VideoChoiceTest::confirmedChoiceFillsEditNameAndDirectory()
+void VideoChoiceTest::confirmedChoiceFillsTheBox()
 {
     HandoffApp run;
     const QString chosen = run.path(QStringLiteral("my clips/My Film.mpeg"));
@@ -44,30 +45,60 @@ void VideoChoiceTest::confirmedChoiceFillsEditNameAndDirectory()
              QStringList{"Common video formats|*.asf; *.avi; *.mpg; *.mpeg; *.mpv; *.mp4; *.dvx; "
                          "*.wmv|All|*.*"});
     QCOMPARE(run.window().videoPathEdit->text(), chosen);
-    QCOMPARE(run.window().handoff().scriptName().baseName, QStringLiteral("My Film."));
-    QCOMPARE(run.window().handoff().scriptName().directory, run.path(QStringLiteral("my clips/")));
 }
 
-void VideoChoiceTest::cancelEmptiesEditAndKeepsNameAndDirectory()
+void VideoChoiceTest::cancelEmptiesTheBox()
 {
     HandoffApp run;
     run.open(run.video);
     run.open(std::nullopt);
 
     QCOMPARE(run.window().videoPathEdit->text(), QString());
-    QCOMPARE(run.window().handoff().scriptName().baseName, QStringLiteral("holiday"));
-    QCOMPARE(run.window().handoff().scriptName().directory, run.path(QStringLiteral("clips/")));
 }
 
-void VideoChoiceTest::typedPathLeavesNameAndDirectory()
+// Table rows stay one case per line.
+// clang-format off
+void VideoChoiceTest::theBoxsPathNamesTheScript_data()
 {
-    HandoffApp run;
-    run.open(run.video);
-    QTest::keyClicks(run.window().videoPathEdit, QStringLiteral("/elsewhere/other.avi"));
+    QTest::addColumn<QString>("chosen"); // in the dialog first; empty for no choice
+    QTest::addColumn<QString>("typed");  // then typed into the emptied box; empty to keep the choice
+    QTest::addColumn<QString>("script");
 
-    QVERIFY(run.window().videoPathEdit->text().endsWith(QStringLiteral("/elsewhere/other.avi")));
-    QCOMPARE(run.window().handoff().scriptName().baseName, QStringLiteral("holiday"));
-    QCOMPARE(run.window().handoff().scriptName().directory, run.path(QStringLiteral("clips/")));
+    QTest::newRow("chosen") << "clips/holiday.avi" << "" << "clips/holiday.avs";
+    QTest::newRow("typed into the box at the start") << "" << "clips/holiday.avi" << "clips/holiday.avs";
+    QTest::newRow("typed over another folder's video") << "other/My Film.mpeg" << "clips/holiday.avi" << "clips/holiday.avs";
+    QTest::newRow("chosen, then edited to another name") << "clips/holiday.avi" << "clips/summer.avi" << "clips/summer.avs";
+    QTest::newRow("typed with spaces") << "" << "clips/my summer.avi" << "clips/my_summer.avs";
+}
+// clang-format on
+
+void VideoChoiceTest::theBoxsPathNamesTheScript()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, typed);
+    QFETCH(QString, script);
+
+    HandoffApp run;
+    for (const QString name : {"other/My Film.mpeg", "clips/summer.avi", "clips/my summer.avi"})
+        createFile(run.path(name));
+    if (!chosen.isEmpty())
+        run.open(run.path(chosen));
+    if (!typed.isEmpty()) {
+        run.window().videoPathEdit->clear();
+        QTest::keyClicks(run.window().videoPathEdit, run.path(typed));
+    }
+    run.window().handOffButton->click();
+
+    // Written under the name of the video in the box, and nowhere else.
+    const QString expected = run.path(script);
+    QVERIFY(QFile::exists(expected));
+    QCOMPARE(run.recorder().starts.size(), 1);
+    QCOMPARE(run.recorder().starts.constFirst().argument, expected);
+    QCOMPARE(QDir(run.path(QStringLiteral("other"))).entryList(QDir::Files),
+             QStringList{"My Film.mpeg"});
+    QCOMPARE(QDir(run.path(QStringLiteral("clips"))).entryList({QStringLiteral("*.avs")}),
+             QStringList{QFileInfo(expected).fileName()});
+    QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral(".avs"))));
 }
 
 void VideoChoiceTest::autoStartHandsOff_data()

@@ -66,16 +66,6 @@ bool isForeign(uid_t owner)
     return owner != ::geteuid() && owner != 0;
 }
 
-QString userName(uid_t id)
-{
-    std::vector<char> buffer(16384);
-    passwd entry = {};
-    passwd *found = nullptr;
-    if (::getpwuid_r(id, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
-        return QString::fromLocal8Bit(found->pw_name);
-    return QString::number(id);
-}
-
 QString foreignOwnerOf(const struct stat &status)
 {
     return isForeign(status.st_uid) ? userName(status.st_uid) : QString();
@@ -84,6 +74,139 @@ QString foreignOwnerOf(const struct stat &status)
 bool isWriteProtected(const struct stat &status)
 {
     return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// A folder that anyone but the user and root may write to: one with the group's or others' write
+// bit, or another user's.
+bool othersMayWriteTo(int directory)
+{
+    struct stat status = {};
+    return ::fstat(directory, &status) != 0 || (status.st_mode & (S_IWGRP | S_IWOTH)) != 0
+           || isForeign(status.st_uid);
+}
+
+// A plain file with further names in a folder others may write to: it may be a file of the
+// user's elsewhere that someone else linked there.
+bool isLinkedIntoSharedFolder(const struct stat &file, int directory)
+{
+    return S_ISREG(file.st_mode) && file.st_nlink > 1 && othersMayWriteTo(directory);
+}
+
+// The system follows at most 40 links in one path.
+constexpr int MostLinksFollowed = 40;
+
+// Where a walk along a path ends: the open directory that holds the last name, and the name.
+struct WalkEnd
+{
+    int directory = -1; // the caller closes it
+    QByteArray name;
+    int error = 0;
+    QString foreignLinkOwner;  // the link of another user that stopped the walk
+    bool leadsNowhere = false; // the last name's links lead to nothing, or loop
+};
+
+// The target of the link open (without following it) as `link`.
+std::optional<QByteArray> linkTarget(int link)
+{
+    QByteArray target(256, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t got = ::readlinkat(link, "", target.data(), size_t(target.size()));
+        if (got < 0)
+            return std::nullopt;
+        if (got < target.size()) {
+            target.truncate(got);
+            return target;
+        }
+        target.resize(target.size() * 2);
+    }
+}
+
+// The names of a path, in order; "." names nothing and drops out.
+void prependNames(QByteArrayList &names, const QByteArray &path)
+{
+    QByteArrayList front;
+    for (const QByteArray &name : path.split('/'))
+        if (!name.isEmpty() && name != ".")
+            front << name;
+    names = front + names;
+}
+
+// Walks `path` one name at a time from the root or the working directory, as the system would,
+// with every step taken from the directory opened before it, so nothing swapped behind the walk
+// changes where it leads. Each link met on the way is followed only when it belongs to the user
+// or root; the last name's links only where `lastLink` says so.
+WalkEnd walk(const QByteArray &path, LastLink lastLink)
+{
+    WalkEnd end;
+    FileDescriptor directory(
+        ::open(path.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    QByteArrayList names;
+    prependNames(names, path);
+    if (names.isEmpty() || path.endsWith('/')) {
+        end.error = EISDIR;
+        return end;
+    }
+    int linksFollowed = 0;
+    bool lastCameFromLink = false;
+    while (directory.isOpen()) {
+        const QByteArray name = names.takeFirst();
+        const bool last = names.isEmpty();
+        if (last && lastLink == LastLink::Kept) {
+            end.directory = directory.release();
+            end.name = name;
+            return end;
+        }
+        FileDescriptor next(
+            ::openat(directory.get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        struct stat status = {};
+        if (!next.isOpen() || ::fstat(next.get(), &status) != 0) {
+            end.error = errno;
+            // A last name that is not there yet is where the file is made, unless a link
+            // promised a file there.
+            if (last && end.error == ENOENT) {
+                end.directory = directory.release();
+                end.name = name;
+                end.leadsNowhere = lastCameFromLink;
+            }
+            return end;
+        }
+        if (S_ISLNK(status.st_mode)) {
+            if (isForeign(status.st_uid)) {
+                end.foreignLinkOwner = userName(status.st_uid);
+                return end;
+            }
+            const std::optional<QByteArray> target = linkTarget(next.get());
+            if (!target || ++linksFollowed > MostLinksFollowed) {
+                end.error = target ? ELOOP : errno;
+                end.leadsNowhere = last;
+                if (last) {
+                    end.directory = directory.release();
+                    end.name = name;
+                }
+                return end;
+            }
+            if (target->startsWith('/'))
+                directory.reset(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+            prependNames(names, *target);
+            lastCameFromLink = last;
+            // A link to "/" or "." leads to the directory itself.
+            if (names.isEmpty())
+                names << ".";
+            continue;
+        }
+        if (last) {
+            end.directory = directory.release();
+            end.name = name;
+            return end;
+        }
+        if (!S_ISDIR(status.st_mode)) {
+            end.error = ENOTDIR;
+            return end;
+        }
+        directory.reset(next.release());
+    }
+    end.error = errno;
+    return end;
 }
 
 // Where the directory takes no new file, the file itself may still be written.
@@ -214,20 +337,15 @@ QString noRoomReason(int error)
 
 } // namespace
 
-FilePlace::FilePlace(const QString &path) : m_path(path)
+FilePlace::FilePlace(const QString &path, LastLink lastLink) : m_path(path)
 {
-    const QByteArray full = encoded(path);
-    const qsizetype slash = full.lastIndexOf('/');
-    m_name = full.mid(slash + 1);
-    const QByteArray directory = slash < 0 ? QByteArray(".") : full.left(qMax<qsizetype>(slash, 1));
-    if (m_name.isEmpty()) {
-        m_openError = EISDIR;
-        return;
-    }
-    // O_PATH: the directory is only a place to act in; it need not be readable.
-    m_directory = ::open(directory.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (m_directory < 0)
-        m_openError = errno;
+    // O_PATH: the directories are only places to act in; they need not be readable.
+    WalkEnd end = walk(encoded(path), lastLink);
+    m_directory = end.directory;
+    m_name = std::move(end.name);
+    m_openError = end.error;
+    m_foreignLinkOwner = std::move(end.foreignLinkOwner);
+    m_leadsNowhere = end.leadsNowhere;
 }
 
 FilePlace::~FilePlace()
@@ -239,6 +357,16 @@ FilePlace::~FilePlace()
 PlaceLook FilePlace::look() const
 {
     PlaceLook look;
+    if (!m_foreignLinkOwner.isEmpty()) {
+        look.kind = PlaceLook::Link;
+        look.foreignOwner = m_foreignLinkOwner;
+        look.behindForeignLink = true;
+        return look;
+    }
+    if (m_leadsNowhere) {
+        look.kind = PlaceLook::Link;
+        return look;
+    }
     struct stat status = {};
     if (m_directory < 0
         || ::fstatat(m_directory, m_name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
@@ -248,6 +376,7 @@ PlaceLook FilePlace::look() const
                                           : PlaceLook::Other;
     look.foreignOwner = foreignOwnerOf(status);
     look.writeProtected = look.kind == PlaceLook::PlainFile && isWriteProtected(status);
+    look.linkedIntoSharedFolder = isLinkedIntoSharedFolder(status, m_directory);
     return look;
 }
 
@@ -257,9 +386,12 @@ std::optional<QByteArray> FilePlace::read(qint64 limit) const
         return std::nullopt;
     const FileDescriptor file(::openat(m_directory, m_name.constData(),
                                        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    // Checked on the file opened: one of another user's, or linked into a folder others may
+    // write to, is not trusted, whatever the look at the place found before.
     struct stat status = {};
     if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)
-        || status.st_size > limit)
+        || status.st_size > limit || isForeign(status.st_uid)
+        || isLinkedIntoSharedFolder(status, m_directory))
         return std::nullopt;
     return readAll(file.get(), limit);
 }
@@ -267,6 +399,8 @@ std::optional<QByteArray> FilePlace::read(qint64 limit) const
 QString FilePlace::writeInPlace(const QByteArray &bytes, const QString &shownPath,
                                 const InPlaceRule &mayWriteInPlace) const
 {
+    if (const QString refusal = walkRefusal(); !refusal.isEmpty())
+        return failedSaveText(shownPath, refusal);
     if (m_directory < 0)
         return failedSaveText(shownPath, qt_error_string(m_openError));
     // O_NOFOLLOW: a link is refused, not followed; O_NONBLOCK: a pipe or device never makes the
@@ -284,6 +418,8 @@ QString FilePlace::writeInPlace(const QByteArray &bytes, const QString &shownPat
         return failedSaveText(shownPath, foreignOwnerReason(owner));
     if (isWriteProtected(status))
         return failedSaveText(shownPath, WriteProtectedReason);
+    if (isLinkedIntoSharedFolder(status, m_directory))
+        return failedSaveText(shownPath, SharedHardLinkReason);
     const std::optional<QByteArray> current =
         readAll(file.get(), qMax<qint64>(bytes.size(), 1 << 20));
     if (!current || !mayWriteInPlace(*current))
@@ -311,6 +447,8 @@ QString FilePlace::writeInPlace(const QByteArray &bytes, const QString &shownPat
 QString FilePlace::save(const QByteArray &bytes, const QString &shownPath,
                         const InPlaceRule &mayWriteInPlace) const
 {
+    if (const QString refusal = walkRefusal(); !refusal.isEmpty())
+        return failedSaveText(shownPath, refusal);
     if (m_directory < 0)
         return failedSaveText(shownPath, qt_error_string(m_openError));
 
@@ -331,7 +469,10 @@ QString FilePlace::save(const QByteArray &bytes, const QString &shownPath,
     }
     if (plain && isWriteProtected(previous))
         return failedSaveText(shownPath, WriteProtectedReason);
-    // Every name of a file with further hard links sees the new bytes.
+    // Every name of a file with further hard links sees the new bytes; but one that others may
+    // have linked into their folder is not written at all.
+    if (plain && isLinkedIntoSharedFolder(previous, m_directory))
+        return failedSaveText(shownPath, SharedHardLinkReason);
     if (plain && previous.st_nlink > 1)
         return writeInPlace(bytes, shownPath, mayWriteInPlace);
 
@@ -374,6 +515,15 @@ QString FilePlace::save(const QByteArray &bytes, const QString &shownPath,
     return {};
 }
 
+QString FilePlace::walkRefusal() const
+{
+    if (!m_foreignLinkOwner.isEmpty())
+        return foreignOwnerReason(m_foreignLinkOwner);
+    if (m_leadsNowhere)
+        return LinkToNothingReason;
+    return {};
+}
+
 bool FilePlace::removeIfHolding(const QByteArray &bytes) const
 {
     if (m_directory < 0)
@@ -393,15 +543,12 @@ bool FilePlace::removeIfHolding(const QByteArray &bytes) const
     return ::unlinkat(m_directory, m_name.constData(), 0) == 0;
 }
 
-QString foreignOwnerAt(const QString &path)
+QString userName(uint id)
 {
-    const QByteArray native = encoded(path);
-    struct stat status = {};
-    if (::lstat(native.constData(), &status) != 0)
-        return {};
-    if (const QString owner = foreignOwnerOf(status); !owner.isEmpty())
-        return owner;
-    if (S_ISLNK(status.st_mode) && ::stat(native.constData(), &status) == 0)
-        return foreignOwnerOf(status);
-    return {};
+    std::vector<char> buffer(16384);
+    passwd entry = {};
+    passwd *found = nullptr;
+    if (::getpwuid_r(uid_t(id), &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(id);
 }

@@ -9,7 +9,15 @@
 // there is its path: the directory is not held open, and files carry no owner rule of POSIX's
 // kind.
 
-FilePlace::FilePlace(const QString &path) : m_path(path) {}
+FilePlace::FilePlace(const QString &path, LastLink lastLink) : m_path(path)
+{
+    // Links there are the user's own: making one takes rights that plain users lack.
+    const QFileInfo info(path);
+    if (lastLink == LastLink::Followed && info.isSymLink()) {
+        m_path = info.canonicalFilePath();
+        m_leadsNowhere = m_path.isEmpty();
+    }
+}
 
 FilePlace::~FilePlace() = default;
 
@@ -17,6 +25,10 @@ PlaceLook FilePlace::look() const
 {
     const QFileInfo info(m_path);
     PlaceLook look;
+    if (m_leadsNowhere) {
+        look.kind = PlaceLook::Link;
+        return look;
+    }
     if (info.isSymLink())
         look.kind = PlaceLook::Link;
     else if (info.isFile())
@@ -44,6 +56,8 @@ std::optional<QByteArray> FilePlace::read(qint64 limit) const
 QString FilePlace::writeInPlace(const QByteArray &bytes, const QString &shownPath,
                                 const InPlaceRule &mayWriteInPlace) const
 {
+    if (const QString refusal = walkRefusal(); !refusal.isEmpty())
+        return failedSaveText(shownPath, refusal);
     const QFileInfo info(m_path);
     if (info.isSymLink() || !info.isFile())
         return failedSaveText(shownPath, QStringLiteral("It is not a plain file."));
@@ -68,6 +82,8 @@ QString FilePlace::writeInPlace(const QByteArray &bytes, const QString &shownPat
 QString FilePlace::save(const QByteArray &bytes, const QString &shownPath,
                         const InPlaceRule &mayWriteInPlace) const
 {
+    if (const QString refusal = walkRefusal(); !refusal.isEmpty())
+        return failedSaveText(shownPath, refusal);
     const QFileInfo info(m_path);
     if (info.isSymLink())
         return failedSaveText(shownPath, QStringLiteral("It is a link."));
@@ -99,7 +115,12 @@ bool FilePlace::removeIfHolding(const QByteArray &bytes) const
     return QFile::remove(m_path);
 }
 
-QString foreignOwnerAt(const QString &)
+QString FilePlace::walkRefusal() const
 {
-    return {};
+    return m_leadsNowhere ? LinkToNothingReason : QString();
+}
+
+QString userName(uint id)
+{
+    return QString::number(id);
 }

@@ -63,9 +63,9 @@ const QString ReadOtherwiseEnglish = QStringLiteral(
     "and folders that no drive reaches.");
 
 // "%1" and "%2" in a text stand for the message's details.
-const std::array<MessageRow, 17> &messageTable()
+const std::array<MessageRow, 20> &messageTable()
 {
-    static const std::array<MessageRow, 17> rows = {{
+    static const std::array<MessageRow, 20> rows = {{
         {HandoffMessage::AviSynthMissing, QStringLiteral("Error!"),
          QStringLiteral("   AviSynth konnte nicht gefunden werden, bitte Installieren!") + Paragraph
              + QString(34, u' ') + AviSynthAddress + Paragraph
@@ -243,6 +243,45 @@ const std::array<MessageRow, 17> &messageTable()
              + QStringLiteral("No UTF-8 locale of this language is installed. Please install "
                               "one, start Scriptlotse in a UTF-8 locale, or use only ASCII "
                               "characters in the path. The script is not created!"),
+         OtherLanguage::NoBox, QString()},
+        {HandoffMessage::ScriptBehindForeignLink, QStringLiteral("Hinweis!"),
+         QStringLiteral("Der Weg zum AVS-Script führt über einen symbolischen Link des Benutzers "
+                        "\"%2\", nicht über einen von Ihnen:")
+             + Paragraph + QStringLiteral("%1") + Paragraph
+             + QStringLiteral("Scriptlotse folgt ihm nicht. Das Script wird nicht erzeugt!"),
+         QStringLiteral("Note!"),
+         QStringLiteral("The way to the AVS-Script leads through a symbolic link of the user "
+                        "\"%2\", not one of yours:")
+             + Paragraph + QStringLiteral("%1") + Paragraph
+             + QStringLiteral("Scriptlotse does not follow it. The script is not created!"),
+         OtherLanguage::NoBox, QString()},
+        {HandoffMessage::WinePrefixOfAnotherUser, QStringLiteral("Hinweis!"),
+         QStringLiteral("Das Wine-Präfix gehört dem Benutzer \"%2\", nicht Ihnen:") + Paragraph
+             + QStringLiteral("%1") + Paragraph
+             + QStringLiteral("Wine startet nur in einem eigenen Präfix, VirtualDub würde also "
+                              "nicht starten. Bitte WINEPREFIX auf ein Präfix setzen, das Ihnen "
+                              "gehört. Das Script wird nicht erzeugt!"),
+         QStringLiteral("Note!"),
+         QStringLiteral("The Wine prefix belongs to the user \"%2\", not to you:") + Paragraph
+             + QStringLiteral("%1") + Paragraph
+             + QStringLiteral("Wine starts only in a prefix of your own, so VirtualDub would not "
+                              "start. Please set WINEPREFIX to a prefix that belongs to you. The "
+                              "script is not created!"),
+         OtherLanguage::NoBox, QString()},
+        {HandoffMessage::PathTooLongForWindows, QStringLiteral("Hinweis!"),
+         QStringLiteral("Dieser Pfad ist für Windows-Programme zu lang:") + Paragraph
+             + QStringLiteral("%1") + Paragraph
+             + QStringLiteral("Er hat %2 Zeichen; VirtualDub und AviSynth öffnen Pfade mit "
+                              "höchstens %3 Zeichen. Bitte die Datei in einen Ordner mit kürzerem "
+                              "Pfad verschieben oder ein kürzeres Zielverzeichnis angeben. Das "
+                              "Script wird nicht erzeugt!"),
+         QStringLiteral("Note!"),
+         QStringLiteral("This path is too long for Windows programs:") + Paragraph
+             + QStringLiteral("%1") + Paragraph
+             + QStringLiteral("It has %2 characters; VirtualDub and AviSynth open paths of at most "
+                              "%3 characters. Please move the file into a folder with a shorter "
+                              "path, or give a shorter target directory. The script is not "
+                              "created!"),
          OtherLanguage::NoBox, QString()},
     }};
     return rows;

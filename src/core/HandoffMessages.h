@@ -37,9 +37,12 @@ enum class HandoffMessage {
     ScriptWritten,             // details: the script's path
     ScriptPlaceWriteProtected, // details: the script's path
     // Paths this program and Wine would read as different files.
-    UndecodableName,        // details: the path, as decoded with U+FFFD for each undecodable byte
-    UnusableWinePrefix,     // details: WINEPREFIX as set
-    NameInLegacyCharacters, // details: the path, the locale Wine reads names in
+    UndecodableName,         // details: the path, as decoded with U+FFFD for each undecodable byte
+    UnusableWinePrefix,      // details: WINEPREFIX as set
+    NameInLegacyCharacters,  // details: the path, the locale Wine reads names in
+    ScriptBehindForeignLink, // details: the script's path, the link's owner
+    WinePrefixOfAnotherUser, // details: the prefix, its owner
+    PathTooLongForWindows,   // details: the path in Windows form, its length, the limit
 };
 
 struct MessageBoxText

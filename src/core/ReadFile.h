@@ -11,8 +11,3 @@
 // without waiting for a writer, so that no path can make the program hang or read endlessly.
 // One implementation per operating system: ReadFile_posix.cpp, ReadFile_windows.cpp.
 std::optional<QByteArray> readRegularFile(const QString &path, qint64 maximumSize);
-
-// readRegularFile(), but nothing either when the link at `path` or the file read belongs to
-// anyone other than the user running the program or root (checked on the opened file): such a
-// file is not trusted.
-std::optional<QByteArray> readOwnRegularFile(const QString &path, qint64 maximumSize);

@@ -9,14 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-bool isForeign(uid_t owner)
-{
-    return owner != ::geteuid() && owner != 0;
-}
-
-std::optional<QByteArray> readFile(const QString &path, qint64 maximumSize, bool ownOnly)
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 maximumSize)
 {
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
     const FileDescriptor file(
@@ -25,12 +18,7 @@ std::optional<QByteArray> readFile(const QString &path, qint64 maximumSize, bool
         return std::nullopt;
     struct stat status = {};
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)
-        || status.st_size > maximumSize || (ownOnly && isForeign(status.st_uid)))
-        return std::nullopt;
-    // The link that led here, if any, must be the user's too.
-    struct stat link = {};
-    if (ownOnly
-        && (::lstat(QFile::encodeName(path).constData(), &link) != 0 || isForeign(link.st_uid)))
+        || status.st_size > maximumSize)
         return std::nullopt;
 
     // One byte more than the file's size shows a file that grew meanwhile or that reports no
@@ -55,16 +43,4 @@ std::optional<QByteArray> readFile(const QString &path, qint64 maximumSize, bool
     }
     bytes.truncate(filled);
     return bytes;
-}
-
-} // namespace
-
-std::optional<QByteArray> readRegularFile(const QString &path, qint64 maximumSize)
-{
-    return readFile(path, maximumSize, false);
-}
-
-std::optional<QByteArray> readOwnRegularFile(const QString &path, qint64 maximumSize)
-{
-    return readFile(path, maximumSize, true);
 }

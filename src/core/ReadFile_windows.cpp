@@ -17,9 +17,3 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maximumSiz
         return std::nullopt;
     return bytes;
 }
-
-std::optional<QByteArray> readOwnRegularFile(const QString &path, qint64 maximumSize)
-{
-    // Files there carry no owner rule of POSIX's kind.
-    return readRegularFile(path, maximumSize);
-}

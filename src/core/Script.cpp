@@ -99,6 +99,8 @@ bool isScriptOfOurs(const QByteArray &bytes)
 ScriptPlace scriptPlace(const FilePlace &place)
 {
     const PlaceLook look = place.look();
+    if (look.behindForeignLink)
+        return ScriptPlace::BehindForeignLink;
     switch (look.kind) {
     case PlaceLook::Nothing:
         return ScriptPlace::Free;
@@ -109,7 +111,8 @@ ScriptPlace scriptPlace(const FilePlace &place)
         break;
     }
     const std::optional<QByteArray> bytes = place.read(LongestScript);
-    if (!bytes || !isScriptOfOurs(*bytes) || !look.foreignOwner.isEmpty())
+    if (!bytes || !isScriptOfOurs(*bytes) || !look.foreignOwner.isEmpty()
+        || look.linkedIntoSharedFolder)
         return ScriptPlace::UsersFile;
     return look.writeProtected ? ScriptPlace::WriteProtected : ScriptPlace::OurScript;
 }

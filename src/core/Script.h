@@ -52,14 +52,15 @@ bool isScriptOfOurs(const QByteArray &bytes);
 
 // What is at the script's place before it is written.
 enum class ScriptPlace {
-    Free,           // nothing
-    OurScript,      // a plain file holding a script of this program: it may be replaced
-    UsersFile,      // a plain file holding anything else: the user's own
-    NotAPlainFile,  // a symbolic link (dangling too), a directory, a device, a pipe, a socket
-    WriteProtected, // a script of this program that has no write permission bit
+    Free,              // nothing
+    OurScript,         // a plain file holding a script of this program: it may be replaced
+    UsersFile,         // a plain file holding anything else: the user's own
+    NotAPlainFile,     // a symbolic link (dangling too), a directory, a device, a pipe, a socket
+    WriteProtected,    // a script of this program that has no write permission bit
+    BehindForeignLink, // the way there leads through a link of another user's
 };
-// A script of ours that belongs to another user than the one running the program (or root) is
-// that user's file.
+// A script of ours that belongs to another user than the one running the program (or root), or
+// that has further names in a folder others may write to, is a user's file.
 ScriptPlace scriptPlace(const FilePlace &place);
 ScriptPlace scriptPlace(const QString &nativePath);
 

@@ -37,17 +37,18 @@ bool exists(const QString &path);
 // A settings file is 16 short lines; anything larger than this is not one.
 constexpr qint64 MaximumSize = 1024 * 1024;
 
-// The owner of the settings file, or of a link at its place, when that is anyone other than the
-// user running the program or root (see foreignOwnerAt()); empty when it is the user's.
+// The owner of the settings file, or of a link on the way to it, when that is anyone other than
+// the user running the program or root; empty when it is the user's.
 QString foreignOwner(const QString &path);
 
-// The sentence the faulty-settings-file box adds for a file of `owner`'s, in German and English.
-QString foreignOwnerText(const QString &owner);
+// The sentence the faulty-settings-file box adds, in German and English, for a settings file that
+// is not trusted: another user's, one behind a link of another user's (both naming that user), or
+// one with further names in a folder others may write to. Empty for a trusted one.
+QString distrustText(const QString &path);
 
 // Reads the file; nothing when it cannot be opened or read, is no regular file (a FIFO, socket,
-// device or directory, also behind a link), is larger than MaximumSize, or belongs (or a link at
-// its place belongs) to another user than the one running the program or root. Never waits for
-// a writer.
+// device or directory, also behind a link), is larger than MaximumSize, or is not trusted (see
+// distrustText()). Never waits for a writer.
 std::optional<QStringList> load(const QString &path);
 
 // The settings file's path in the start directory; empty when there is no start directory

@@ -11,3 +11,9 @@
 // last place, with anything after it that starts with a dot or a colon ("nul.avs", "COM1.avi",
 // "con:x.avi", "CONOUT$.avi"), for the device.
 bool windowsKeepsNames(const QString &windowsPath);
+
+// The longest path, in UTF-16 units as Windows counts them, that a Windows program which is not
+// long-path aware opens: MAX_PATH, 260 with the terminating null. VirtualDub and AviSynth are such
+// programs; a longer path fails there with "The filename, directory name, or volume label syntax
+// is incorrect" (error 123) or "A device attached to the system is not functioning" (error 31).
+constexpr qsizetype LongestWindowsPath = 259;

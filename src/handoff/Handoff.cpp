@@ -2,6 +2,7 @@
 
 #include "core/Files.h"
 #include "core/SettingsList.h"
+#include "core/WindowsNames.h"
 #include "platform/System.h"
 
 #include <QFileInfo>
@@ -22,26 +23,50 @@ HandoffNotice error(const QString &text)
 
 // Why the script may not be written at `scriptPath`; nothing when it may. The first reason is a
 // chosen .avs file: the video at `videoPath` itself.
-std::optional<HandoffMessage> reasonNotToWrite(const QString &scriptPath, const FilePlace &place,
-                                               const QString &videoPath, const System &system)
+std::optional<HandoffNotice> reasonNotToWrite(const QString &scriptPath, const FilePlace &place,
+                                              const QString &videoPath, const System &system)
 {
     const QString nativeScript = system.nativePath(scriptPath, LastName::AsGiven);
     // A chosen .avs file would be replaced by its own script, and later deleted as the script.
     if (QFileInfo(nativeScript) == QFileInfo(system.nativePath(videoPath)))
-        return HandoffMessage::ScriptWouldReplaceVideo;
+        return message(HandoffMessage::ScriptWouldReplaceVideo, {scriptPath});
     if (!system.windowsReadsSameFile(scriptPath, LastName::AsGiven))
-        return HandoffMessage::ScriptPathReadOtherwise;
+        return message(HandoffMessage::ScriptPathReadOtherwise, {scriptPath});
     switch (scriptPlace(place)) {
     case ScriptPlace::Free:
     case ScriptPlace::OurScript:
         return std::nullopt;
     case ScriptPlace::UsersFile:
-        return HandoffMessage::ScriptPlaceHoldsUsersFile;
+        return message(HandoffMessage::ScriptPlaceHoldsUsersFile, {scriptPath});
     case ScriptPlace::NotAPlainFile:
-        return HandoffMessage::ScriptPlaceNotAPlainFile;
+        return message(HandoffMessage::ScriptPlaceNotAPlainFile, {scriptPath});
     case ScriptPlace::WriteProtected:
-        return HandoffMessage::ScriptPlaceWriteProtected;
+        return message(HandoffMessage::ScriptPlaceWriteProtected, {scriptPath});
+    case ScriptPlace::BehindForeignLink:
+        return message(HandoffMessage::ScriptBehindForeignLink,
+                       {scriptPath, place.look().foreignOwner});
     }
+    return std::nullopt;
+}
+
+// The note for a path that Windows programs, which open at most LongestWindowsPath characters,
+// cannot open; nothing for one they can.
+std::optional<HandoffNotice> windowsLengthFault(const QString &windowsPath)
+{
+    if (windowsPath.size() <= LongestWindowsPath)
+        return std::nullopt;
+    return message(
+        HandoffMessage::PathTooLongForWindows,
+        {windowsPath, QString::number(windowsPath.size()), QString::number(LongestWindowsPath)});
+}
+
+// Why Wine could not start in its prefix; nothing where it can.
+std::optional<HandoffNotice> winePrefixFault(const System &system)
+{
+    if (const QString prefix = system.unusableWinePrefix(); !prefix.isEmpty())
+        return message(HandoffMessage::UnusableWinePrefix, {prefix});
+    if (const std::optional<ForeignWinePrefix> foreign = system.foreignWinePrefix())
+        return message(HandoffMessage::WinePrefixOfAnotherUser, {foreign->path, foreign->owner});
     return std::nullopt;
 }
 
@@ -90,11 +115,6 @@ std::optional<HandoffNotice> videoFault(const HandoffRequest &request, const Sys
 
 } // namespace
 
-void Handoff::takeVideo(const QString &videoPath, const System &system)
-{
-    m_name = scriptNameForVideo(videoPath, system.pathSeparators());
-}
-
 std::optional<HandoffNotice> Handoff::aviSynthWarning(const SettingsList &settings,
                                                       const System &system) const
 {
@@ -112,8 +132,8 @@ std::optional<HandoffNotice> Handoff::handOff(const HandoffRequest &request,
 {
     // A folder looked up in any letter case is listed once, however often its names are.
     const FolderListingsKept listings;
-    if (const QString prefix = system.unusableWinePrefix(); !prefix.isEmpty())
-        return message(HandoffMessage::UnusableWinePrefix, {prefix});
+    if (std::optional<HandoffNotice> fault = winePrefixFault(system))
+        return fault;
     const QString forward = settings.value(Setting::ScriptForward);
     const QString virtualDub = settings.value(Setting::VirtualDubPath);
     if (forward == SettingsToken::True && !system.fileExists(virtualDub))
@@ -123,20 +143,28 @@ std::optional<HandoffNotice> Handoff::handOff(const HandoffRequest &request,
 
     // AviSynth reads the video path, under Wine too, so it gets the path in Windows form, and
     // the script in the code page it reads.
-    const AnsiText line = system.ansiText(
-        scriptLine(request.rate, system.windowsFormPath(request.video), request.otherRate));
+    const QString windowsVideo = system.windowsFormPath(request.video);
+    if (std::optional<HandoffNotice> fault = windowsLengthFault(windowsVideo))
+        return fault;
+    const AnsiText line =
+        system.ansiText(scriptLine(request.rate, windowsVideo, request.otherRate));
     if (!line.unfitCharacter.isEmpty())
         return message(HandoffMessage::CharacterOutsideCodePage,
                        {line.unfitCharacter, QString::number(line.codePage),
                         codePointName(line.unfitCharacter)});
 
-    m_name = scriptNameAtTarget(m_name, settings.value(Setting::ScriptTarget));
+    // The script is named after the video in the box, whether it was chosen or typed there.
+    m_name = scriptNameAtTarget(scriptNameForVideo(request.video, system.pathSeparators()),
+                                settings.value(Setting::ScriptTarget));
     const QString scriptPath = scriptPathFor(m_name);
     if (holdsUndecodableName(scriptPath))
         return message(HandoffMessage::UndecodableName, {scriptPath});
     if (std::optional<HandoffNotice> fault = legacyNameFault(
             {request.video, scriptPath, forward == SettingsToken::True ? virtualDub : QString()},
             system))
+        return fault;
+    // VirtualDub opens the script by its path in Windows form.
+    if (std::optional<HandoffNotice> fault = windowsLengthFault(system.windowsFormPath(scriptPath)))
         return fault;
 
     // The script's directory is opened once: the look at the place, the write and the later
@@ -146,9 +174,9 @@ std::optional<HandoffNotice> Handoff::handOff(const HandoffRequest &request,
         std::make_shared<const FilePlace>(system.nativePath(scriptPath, LastName::AsGiven));
 
     // Nothing but a script of this program's own is ever replaced.
-    if (const std::optional<HandoffMessage> reason =
+    if (std::optional<HandoffNotice> reason =
             reasonNotToWrite(scriptPath, *place, request.video, system))
-        return message(*reason, {scriptPath});
+        return reason;
 
     // A script that could not be written leaves nothing to remove later.
     m_scriptPath = scriptPath;

@@ -32,18 +32,14 @@ struct HandoffNotice
     QString error;
 };
 
-// The program's main job, without any window: the script's name and directory as the chosen
-// video gives them, the checks before anything is written, the script in the code page AviSynth
+// The program's main job, without any window: the script's name and directory as the video in the
+// box gives them, the checks before anything is written, the script in the code page AviSynth
 // reads, the start of VirtualDub, and the removal of the last script, which only ever touches a
 // file that still holds exactly what this object wrote. The settings are read at each step, as
 // they are when the step runs.
 class Handoff
 {
 public:
-    // The video chosen by the open command (the file dialog, or a file dropped onto the window):
-    // the script takes its name and directory from it.
-    void takeVideo(const QString &videoPath, const System &system);
-
     // The first step of a hand-off: the warning that AviSynth is missing, when the settings ask
     // for the check. Only a warning; the hand-off goes on.
     std::optional<HandoffNotice> aviSynthWarning(const SettingsList &settings,
@@ -63,7 +59,7 @@ public:
     // note promised to keep it because VirtualDub was not to be started.
     void removeScriptAtExit(const SettingsList &settings);
 
-    // The script's name and directory as the last chosen video and hand-off left them.
+    // The script's name and directory as the last hand-off took them from its video.
     const ScriptName &scriptName() const { return m_name; }
     // The path of the script the last hand-off wrote or tried to write; empty before.
     const QString &scriptPath() const { return m_scriptPath; }

@@ -80,6 +80,11 @@ QString System::unusableWinePrefix() const
     return ::unusableWinePrefix();
 }
 
+std::optional<ForeignWinePrefix> System::foreignWinePrefix() const
+{
+    return ::foreignWinePrefix();
+}
+
 QString System::legacyNameLocale() const
 {
     return ::legacyNameLocale();

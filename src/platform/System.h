@@ -58,6 +58,9 @@ public:
     // WINEPREFIX where Wine cannot use it; see unusableWinePrefix() in SystemPaths.h.
     virtual QString unusableWinePrefix() const;
 
+    // The Wine prefix where it is another user's; see foreignWinePrefix() in SystemPaths.h.
+    virtual std::optional<ForeignWinePrefix> foreignWinePrefix() const;
+
     // The locale of another character set than UTF-8 that Wine reads names in; see
     // legacyNameLocale() in SystemCodePage.h.
     virtual QString legacyNameLocale() const;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Paths as this system and as Windows programs read them, and the system directories: on Windows
 // its own, where VirtualDub and AviSynth run under Wine the prefix's drives and folders. One
 // implementation per operating system: SystemPaths_windows.cpp, SystemPaths_posix.cpp. Starting a
@@ -56,6 +58,17 @@ QString pathSeparators();
 // WINEPREFIX where Wine cannot use it as its prefix: a relative path, a file, or a path below a
 // file. Empty where it can, where it is not set, and on Windows.
 QString unusableWinePrefix();
+
+// The Wine prefix (WINEPREFIX, else ~/.wine) and its owner's name, where it exists and belongs to
+// another user than the one running the program: Wine refuses to start in a prefix that is not
+// the user's own. Nothing where it is the user's or does not exist yet (Wine makes it), and on
+// Windows.
+struct ForeignWinePrefix
+{
+    QString path;
+    QString owner;
+};
+std::optional<ForeignWinePrefix> foreignWinePrefix();
 
 // While an object of this class lives (a hand-off), each folder that the lookup of names in any
 // letter case needs is listed at most once: a folder of many entries costs one listing, however

@@ -1,5 +1,6 @@
 #include "platform/SystemPaths.h"
 
+#include "core/Files.h"
 #include "core/WindowsNames.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -354,6 +356,17 @@ QString unusableWinePrefix()
                                                                         : errno == ENOTDIR)
         return configured;
     return {};
+}
+
+std::optional<ForeignWinePrefix> foreignWinePrefix()
+{
+    // Wine looks at the prefix behind any link and compares its owner with the real user, root
+    // not excepted.
+    const QString prefix = winePrefix();
+    struct stat status = {};
+    if (::stat(QFile::encodeName(prefix).constData(), &status) != 0 || status.st_uid == ::getuid())
+        return std::nullopt;
+    return ForeignWinePrefix{prefix, userName(status.st_uid)};
 }
 
 FolderListingsKept::FolderListingsKept() : m_outermost(keptFolders == nullptr)

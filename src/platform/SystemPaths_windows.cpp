@@ -55,6 +55,11 @@ QString unusableWinePrefix()
     return {};
 }
 
+std::optional<ForeignWinePrefix> foreignWinePrefix()
+{
+    return std::nullopt;
+}
+
 // Windows looks names up in any letter case itself: nothing is listed.
 FolderListingsKept::FolderListingsKept() : m_outermost(false) {}
 

@@ -34,11 +34,12 @@ ProgramSettings::ProgramSettings(const QString &startDirectory, QObject *parent)
 std::optional<SettingsNotice> ProgramSettings::refresh()
 {
     const QString &path = m_state.filePath;
-    // Another user's settings file (or link) is refused as a faulty one is, before anything is
-    // read or created.
-    if (const QString owner = SettingsFile::foreignOwner(path); !owner.isEmpty()) {
+    // A settings file that is not trusted (another user's, behind another user's link, or
+    // linked into a folder others may write to) is refused as a faulty one is, before anything
+    // is read or created.
+    if (const QString distrust = SettingsFile::distrustText(path); !distrust.isEmpty()) {
         SettingsNotice refused = loadFailure(path);
-        refused.message.text += QStringLiteral("\n\r\n\r") + SettingsFile::foreignOwnerText(owner);
+        refused.message.text += QStringLiteral("\n\r\n\r") + distrust;
         return refused;
     }
     if (!SettingsFile::exists(path)) {

@@ -184,17 +184,11 @@ void MainWindow::openVideo(const std::function<std::optional<QString>()> &askFor
 
     videoPathEdit->clear();
     if (const std::optional<QString> chosen = askForVideo())
-        takeVideo(*chosen);
+        videoPathEdit->setText(*chosen);
 
     // A cancelled choice hands off all the same; the hand-off then finds no video.
     if (m_settings.list().holds(Setting::AutoStart, SettingsToken::True))
         handOffButton->click();
-}
-
-void MainWindow::takeVideo(const QString &path)
-{
-    videoPathEdit->setText(path);
-    m_handoff.takeVideo(path, system());
 }
 
 void MainWindow::restoreVideoPathColour()

@@ -74,7 +74,6 @@ private:
     // The open command with the choice of the video left to `askForVideo` (the file dialog, or
     // a file dropped onto the window).
     void openVideo(const std::function<std::optional<QString>()> &askForVideo);
-    void takeVideo(const QString &path);
     void restoreVideoPathColour();
     void showNotice(const HandoffNotice &notice);
     void switchLanguage(const QString &languageCode);

@@ -124,10 +124,8 @@ public:
     {
         handoff.removeLastScriptWhenAsked(settings);
         request.video.clear();
-        if (file) {
+        if (file)
             request.video = *file;
-            handoff.takeVideo(*file, start.recorder);
-        }
     }
 
     // The hand-off button: its warning and its notice, shown in that order.

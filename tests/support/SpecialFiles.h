@@ -21,6 +21,12 @@ constexpr unsigned AnotherUserId = 4242;
 // owners or the test may not.
 bool giveToAnotherUser(const QString &path);
 
+// A second name `link` for the file at `existing` (a hard link).
+bool makeHardLink(const QString &existing, const QString &link);
+
+// Sets the permission bits of `path` to `mode` (such as 01777), set-user-ID to sticky included.
+bool setModeBits(const QString &path, unsigned mode);
+
 // A directory, or a file holding `content`, whose path is given in the system's bytes, so that
 // it may hold bytes that are not valid UTF-8; and that directory made current.
 bool makeDirectoryInBytes(const QByteArray &path);

@@ -24,6 +24,17 @@ bool giveToAnotherUser(const QString &path)
     return lchown(QFile::encodeName(path).constData(), AnotherUserId, gid_t(-1)) == 0;
 }
 
+bool makeHardLink(const QString &existing, const QString &link)
+{
+    return ::link(QFile::encodeName(existing).constData(), QFile::encodeName(link).constData())
+           == 0;
+}
+
+bool setModeBits(const QString &path, unsigned mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0;
+}
+
 bool makeDirectoryInBytes(const QByteArray &path)
 {
     return mkdir(path.constData(), 0700) == 0;

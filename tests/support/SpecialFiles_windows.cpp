@@ -15,6 +15,16 @@ bool giveToAnotherUser(const QString &)
     return false;
 }
 
+bool makeHardLink(const QString &, const QString &)
+{
+    return false;
+}
+
+bool setModeBits(const QString &, unsigned)
+{
+    return false;
+}
+
 bool makeDirectoryInBytes(const QByteArray &)
 {
     return false;
