@@ -567,10 +567,9 @@ void AccessibilityTest::pathBoxesTellTheButtonsKey()
     AppUnderTest app(settingsIn(code));
     app.mainWindow->refreshSettings();
     QWidget *shown = windowOf(app, window);
-    const QStringList keys =
-        accessible(shown->findChild<QWidget *>(button))
-            ->actionInterface()
-            ->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+    const QStringList keys = accessible(shown->findChild<QWidget *>(button))
+                                 ->actionInterface()
+                                 ->keyBindingsForAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(keys.size(), 1);
     const QString description =
         accessible(shown->findChild<QWidget *>(pathBox))->text(QAccessible::Description);
