@@ -176,6 +176,8 @@ private slots:
     void f10UsesTheMenuBarsKeyboardMode();
     void keyButtonsShowTheirKeys_data();
     void keyButtonsShowTheirKeys();
+    void pathBoxesTellTheButtonsKey_data();
+    void pathBoxesTellTheButtonsKey();
 };
 
 void AccessibilityTest::namesFollowTheLanguage_data()
@@ -535,6 +537,43 @@ void AccessibilityTest::keyButtonsShowTheirKeys()
     QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), keys);
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(::effect(app), effect);
+}
+
+// The picture buttons take no focus, so a screen reader user hears of their key in the path box
+// beside them, where the focus is: its description names the key the button really answers to,
+// in the language shown.
+void AccessibilityTest::pathBoxesTellTheButtonsKey_data()
+{
+    QTest::addColumn<CaptionRow::Window>("window");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("pathBox");
+    QTest::addColumn<QString>("button");
+
+    for (const QString &code : {u"eng"_s, u"deu"_s}) {
+        QTest::addRow("video path, %s", qPrintable(code))
+            << CaptionRow::MainWindow << code << u"videoPathEdit"_s << u"openButton"_s;
+        QTest::addRow("VirtualDub path, %s", qPrintable(code))
+            << CaptionRow::SettingsDialog << code << u"virtualDubPathEdit"_s << u"browseButton"_s;
+    }
+}
+
+void AccessibilityTest::pathBoxesTellTheButtonsKey()
+{
+    QFETCH(CaptionRow::Window, window);
+    QFETCH(QString, code);
+    QFETCH(QString, pathBox);
+    QFETCH(QString, button);
+
+    AppUnderTest app(settingsIn(code));
+    app.mainWindow->refreshSettings();
+    QWidget *shown = windowOf(app, window);
+    const QStringList keys = accessible(shown->findChild<QWidget *>(button))
+                                 ->actionInterface()
+                                 ->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(keys.size(), 1);
+    const QString description =
+        accessible(shown->findChild<QWidget *>(pathBox))->text(QAccessible::Description);
+    QVERIFY2(description.contains(keys.first()), qPrintable(description));
 }
 
 QTEST_MAIN(AccessibilityTest)

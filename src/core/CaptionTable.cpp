@@ -95,6 +95,11 @@ const QList<CaptionRow> &refreshCaptions()
          QStringLiteral("Bilder pro Sekunde für Frei"), W::AccessibleDescription},
         {W::SettingsDialog, "virtualDubPathEdit", QStringLiteral("Path"), QStringLiteral("Pfad"),
          W::AccessibleName},
+        // The browse button takes no focus, so the path box, where the focus is, tells its key.
+        {W::SettingsDialog, "virtualDubPathEdit",
+         QStringLiteral("Type VirtualDub's path, or choose the program with Ctrl+O."),
+         QStringLiteral("Pfad zu VirtualDub eingeben oder das Programm mit Strg+O wählen."),
+         W::AccessibleDescription},
         {W::SettingsDialog, "browseButton", QStringLiteral("Browse for VirtualDub"),
          QStringLiteral("VirtualDub suchen"), W::AccessibleName},
         {W::SettingsDialog, "browseButton",

@@ -12,6 +12,8 @@ language:
   - every control that shows, in tree order, against the table below: role and name, the name
     without padding spaces;
   - no control that shows is unnamed or a filler;
+  - each path box tells the key of the picture button beside it (Ctrl+O), which takes no focus,
+    and the button's press action answers to that key;
   - the hand-off picture button, pressed through AT-SPI, shows the note that there is no video;
   - the Donate button, pressed through AT-SPI, takes the press and opens nothing.
 Then:
@@ -90,6 +92,14 @@ CONTROLS = [
     ("AboutWindow", "byLabel", "label", "by:", "by:"),
     ("AboutWindow", "authorLink", "link", "${AUTHOR}", "${AUTHOR}"),
     ("AboutWindow", "webLink", "link", "${WEB_HOST}", "${WEB_HOST}"),
+]
+
+# Window, path box, picture button beside it (English and German names), and the key that
+# clicks the button, in English and German: the button takes no focus, so the path box, where the
+# focus is, tells its key in its description.
+KEYS_TOLD = [
+    ("MainWindow", "Path", "Pfad", "Open video file", "Video-Datei öffnen", "Ctrl+O", "Strg+O"),
+    ("SettingsDialog", "Path", "Pfad", "Browse for VirtualDub", "VirtualDub suchen", "Ctrl+O", "Strg+O"),
 ]
 
 # Containers a screen reader passes through, unnamed, directly in a window: the pane of the main
@@ -268,6 +278,26 @@ def check_window(window, form, language, substitutions):
     print(f"{form} ({language}): {len(controls)} controls as in the table")
 
 
+def check_keys_told(window, form, language):
+    """The path box tells the key of the picture button beside it, and the button's press action
+    answers to that key."""
+    english = language == "eng"
+    for (table_window, box_en, box_de, button_en, button_de, key_en, key_de) in KEYS_TOLD:
+        if table_window != form:
+            continue
+        key = key_en if english else key_de
+        box = find(window, "text", box_en if english else box_de)
+        if key not in box.description:
+            raise CheckFailed(f"{form} in {language}: the path box tells \"{box.description}\", "
+                              f"not {key}")
+        action = find(window, "push button", button_en if english else button_de).queryAction()
+        bindings = [action.getKeyBinding(i) for i in range(action.nActions)
+                    if action.getName(i) == "Press"]
+        if bindings != [key]:
+            raise CheckFailed(f"{form} in {language}: the button's press answers to {bindings}")
+        print(f"{form} ({language}): the path box tells {key}; the button's press answers to it")
+
+
 def substitute(text, substitutions):
     for key, value in substitutions.items():
         text = text.replace("${" + key + "}", value)
@@ -281,6 +311,7 @@ def check_language(app, language, substitutions):
              lambda: any(n.getRoleName() == "text" and n.name == expected_edit
                          for n in descendants(main)))
     check_window(main, "MainWindow", language, substitutions)
+    check_keys_told(main, "MainWindow", language)
 
     # The hand-off picture button without a video: the note says so.
     handoff = find(main, "push button", "Create script and start VirtualDub"
@@ -296,6 +327,7 @@ def check_language(app, language, substitutions):
     press(find(main, "menu item", "Settings" if language == "eng" else "Einstellungen"), modal=True)
     settings = wait_for("the settings dialog", lambda: top_window(app, "dialog"))
     check_window(settings, "SettingsDialog", language, substitutions)
+    check_keys_told(settings, "SettingsDialog", language)
     press(find(settings, "push button", "Cancel" if language == "eng" else "Abbrechen"),
           modal=True)
     wait_for("the settings dialog to close", lambda: top_window(app, "dialog") is None)
