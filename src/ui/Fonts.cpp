@@ -128,9 +128,8 @@ QFont aboutFont(int cellHeight, bool bold, qreal devicePixelRatio)
     // MS Sans Serif's sizes are its lines, a scalable face's its em. The bitmap face's 8-point
     // size is 13 pixels high and its em 11 pixels, as Microsoft Sans Serif's and Tahoma's are at
     // 8 points: the same text takes the same room in either.
-    // Under Wine, Qt lists Microsoft Sans Serif, a name Wine maps to another face, but draws it in
-    // a face of its own choosing (a serif one where the system has such): the twin only where it
-    // is drawn in itself.
+    // The twin only where Qt draws it in itself, not in a face of its own choosing (a serif one
+    // where the system has such).
     const QString twin = QStringLiteral("Microsoft Sans Serif");
     const int em = qRound(cellHeight * 11.0 / 13.0);
     const QFont twinFont = designFont(twin, em, bold);
