@@ -569,7 +569,8 @@ void LookTest::openMenusDrawInTheMenuBarsFont()
         menu->popup(app.mainWindow->geometry().center());
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         const QFontInfo drawn(menu->font());
-        const QString name = menu->title().isEmpty() ? QStringLiteral("context menu") : menu->title();
+        const QString name =
+            menu->title().isEmpty() ? QStringLiteral("context menu") : menu->title();
         QVERIFY2(drawn.family() == bar.family() && drawn.pixelSize() == bar.pixelSize(),
                  qPrintable(QStringLiteral("%1: %2 of %3 pixels")
                                 .arg(name, drawn.family())

@@ -71,9 +71,7 @@ int main(int argc, char *argv[])
     const QString designFace = QStringLiteral("MS Sans Serif");
     out << "# " << designFace << (QFontDatabase::families().contains(designFace) ? "" : " missing")
         << (QFontDatabase::isSmoothlyScalable(designFace) ? ", taken for scalable" : "") << '\n';
-    for (QWidget *label : {static_cast<QWidget *>(about->programNameLabel),
-                           static_cast<QWidget *>(about->authorLink),
-                           static_cast<QWidget *>(about->webLink)}) {
+    for (QLabel *label : {about->programNameLabel, about->authorLink, about->webLink}) {
         const QRect geometry(label->mapTo(about, QPoint()), label->size());
         const QRect area(qFloor(geometry.left() * ratio), qFloor(geometry.top() * ratio),
                          qFloor(geometry.width() * ratio), qFloor(geometry.height() * ratio));
