@@ -2,6 +2,7 @@
 // choice kept between showings, and the picture and colours of the donate button.
 #include "AppUnderTest.h"
 #include "controls/FlatButton.h"
+#include "controls/WeightedText.h"
 #include "core/AboutLinks.h"
 #include "core/ProgramDetails.h"
 #include "ui/Fonts.h"
@@ -32,6 +33,7 @@ private slots:
     void aboutCommandShowsItModallyOverTheMainWindow();
     void nameAndLinksAreDrawnInTheirFaceOrAScalableOne_data();
     void nameAndLinksAreDrawnInTheirFaceOrAScalableOne();
+    void nameLettersStandApart();
     void okButtonFrameFillsTheButton();
     void pictureShowsAroundAndBetweenDonateLetters();
     void donateCaptionIsNavyButItsButtonLooksKeepTheSystemColours_data();
@@ -271,10 +273,9 @@ void AboutTest::nameAndLinksAreDrawnInTheirFaceOrAScalableOne()
     for (const QFont &font : {name, link}) {
         const QFontInfo info(font);
         QVERIFY2(QFontDatabase::families().contains(info.family()), qPrintable(info.family()));
-        if (!QFontDatabase::isSmoothlyScalable(info.family())) {
+        if (!QFontDatabase::isSmoothlyScalable(info.family()) || info.family() == designFace) {
             QCOMPARE(info.family(), designFace);
             QCOMPARE(ratio, 1.0);
-            QVERIFY(!font.bold());
             QCOMPARE(info.pixelSize(), 13);
         }
     }
@@ -287,7 +288,7 @@ void AboutTest::nameAndLinksAreDrawnInTheirFaceOrAScalableOne()
              qPrintable(QFontInfo(link).family()));
 
     // The name is drawn bold: not the same pixels as in its face's regular weight, as a bitmap face
-    // without a bold one would draw it.
+    // without a bold one would draw it, where the windows' bold text draws its strokes twice.
     const auto drawn = [ratio](const QFont &font) {
         QImage image((QSizeF(120, 24) * ratio).toSize(), QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
@@ -295,12 +296,34 @@ void AboutTest::nameAndLinksAreDrawnInTheirFaceOrAScalableOne()
         QPainter painter(&image);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QPoint(2, 18), QStringLiteral("Scriptlotse"));
+        drawWeightedText(painter, QPoint(2, 18), QStringLiteral("Scriptlotse"));
         return image;
     };
     QFont regular = name;
     regular.setBold(false);
     QVERIFY2(drawn(name) != drawn(regular), qPrintable(QFontInfo(name).family()));
+}
+
+// "Scriptlotse" in bold is eleven letters, none touching the next, as the window draws it (a bold
+// face of 11 pixels, or strokes drawn twice a pixel apart, sets some of them into one another).
+void AboutTest::nameLettersStandApart()
+{
+    AppUnderTest app;
+    AboutWindow *about = app.aboutWindow();
+    about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    const QImage image = about->programNameLabel->grab().toImage();
+    int letters = 0;
+    bool inLetter = false;
+    for (int x = 0; x < image.width(); ++x) {
+        bool inked = false;
+        for (int y = 0; y < image.height() && !inked; ++y)
+            inked = qGray(image.pixel(x, y)) < 128;
+        letters += inked && !inLetter ? 1 : 0;
+        inLetter = inked;
+    }
+    QCOMPARE(letters, 11);
+    about->hide();
 }
 
 // The default button's dark frame is its outermost row and column on every side.

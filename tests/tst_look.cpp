@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
@@ -176,6 +178,7 @@ private slots:
     void boldCaptionsDrawHeavierThanRegularOnes();
     void radioIndicatorsLookAsTheBaseStyleDrawsThem_data();
     void radioIndicatorsLookAsTheBaseStyleDrawsThem();
+    void openMenusDrawInTheMenuBarsFont();
 };
 
 void LookTest::groupBoxFrameRunsThroughTheCaptionAndAroundTheControls_data()
@@ -546,6 +549,34 @@ void LookTest::radioIndicatorsLookAsTheBaseStyleDrawsThem()
     const QImage inPlace = rendered(false);
     QCOMPARE(rendered(true), inPlace);
     QCOMPARE(rendered(true), inPlace);
+}
+
+// Open menus are windows of their own, which Qt gives the desktop's menu font (under Wine a serif
+// face): the menu bar's menus and a box's context menu are drawn in the face and size of the menu
+// bar, the design font.
+void LookTest::openMenusDrawInTheMenuBarsFont()
+{
+    AppUnderTest app;
+    app.mainWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(app.mainWindow.get()));
+    MainWindow *window = app.mainWindow.get();
+    const std::unique_ptr<QMenu> contextMenu(window->videoPathEdit->createStandardContextMenu());
+    const QList<QMenu *> menus = {window->fileMenu, window->languageMenu, window->extrasMenu,
+                                  window->helpMenu, contextMenu.get()};
+    const QFontInfo bar(app.mainWindow->menuBar()->font());
+    QCOMPARE(bar.family(), QStringLiteral("Tahoma"));
+    for (QMenu *menu : std::as_const(menus)) {
+        menu->popup(app.mainWindow->geometry().center());
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QFontInfo drawn(menu->font());
+        const QString name =
+            menu->title().isEmpty() ? QStringLiteral("context menu") : menu->title();
+        QVERIFY2(drawn.family() == bar.family() && drawn.pixelSize() == bar.pixelSize(),
+                 qPrintable(QStringLiteral("%1: %2 of %3 pixels")
+                                .arg(name, drawn.family())
+                                .arg(drawn.pixelSize())));
+        menu->hide();
+    }
 }
 
 // Started as the program starts: with its choice of font engine (under Wine, FreeType).

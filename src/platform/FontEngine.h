@@ -12,3 +12,10 @@ void chooseFontEngine();
 
 // Whether this Windows program runs under Wine (ntdll exports wine_get_version); false elsewhere.
 bool runsUnderWine();
+
+// Whether text shown at a device pixel ratio other than 1 must ask for outlines without hinting.
+// Where Qt's Windows platform draws with FreeType (under Wine), it hints every letter fully, and
+// at 1.5 and 2 the gaps between letters come out uneven ("Lan gua ge"); unhinted, they are spaced
+// as at a ratio of 1, scaled. Linux spaces scaled text evenly as it is, and Windows' own engine is
+// left as it is.
+bool scaledTextNeedsNoHinting();

@@ -6,3 +6,8 @@ bool runsUnderWine()
 {
     return false;
 }
+
+bool scaledTextNeedsNoHinting()
+{
+    return false;
+}

@@ -1,6 +1,7 @@
 #include "platform/FontEngine.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <windows.h>
 
@@ -14,4 +15,9 @@ void chooseFontEngine()
 {
     if (runsUnderWine() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("windows:fontengine=freetype"));
+}
+
+bool scaledTextNeedsNoHinting()
+{
+    return qEnvironmentVariable("QT_QPA_PLATFORM").contains(QLatin1String("fontengine=freetype"));
 }

@@ -8,9 +8,18 @@
 // instead of the font files. One implementation per font system: FontFolder_fontconfig.cpp,
 // FontFolder_windows.cpp; the folder itself is made in FontFolder.cpp.
 
-// Whether the system's fonts hold a face of `family` (in any letter case). Asks the font
-// configuration directly, so that Qt's font database need not be filled for it.
+// Whether the system's fonts hold a face of `family` (in any letter case) that Qt can draw. On
+// Linux asks the font configuration directly, so that Qt's font database need not be filled for
+// it. On Windows asks Qt: under Wine, Qt's FreeType engine lists the fonts in Windows' font
+// folder (Wine's Tahoma and MS Sans Serif) but finds no file for them, as they have no entry in
+// the registry's list of fonts, and draws a face of its own choosing instead.
 bool systemHasFontFamily(const QString &family);
+
+// The folders, in the order to look, that may hold Wine's own fonts (Debian's fonts-wine):
+// Wine's font folder, and on Windows under Wine first the Windows font folder (where a Wine
+// prefix may have copies) and then Wine's font folder through the drive Z:, which is the root of
+// the Linux file system. Each ends with a slash.
+QStringList wineFontFolders();
 
 // Makes the fonts in `folder` known to this process, through the font configuration's cache of
 // the folder (written at the first call, where the cache can be written). False where the font

@@ -31,3 +31,8 @@ bool addFontFolderToProcess(const QString &folder)
     return FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8 *>(path.constData()))
            == FcTrue;
 }
+
+QStringList wineFontFolders()
+{
+    return {QStringLiteral("/usr/share/wine/fonts/")};
+}

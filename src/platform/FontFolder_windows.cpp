@@ -1,10 +1,16 @@
 #include "platform/FontFolder.h"
 
-#include <QFontDatabase>
+#include "platform/FontEngine.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontInfo>
+
+#include <windows.h>
 
 bool systemHasFontFamily(const QString &family)
 {
-    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+    return QFontInfo(QFont(family)).family().compare(family, Qt::CaseInsensitive) == 0;
 }
 
 // Windows keeps no font cache a process could add a folder to: the files are registered one by
@@ -12,4 +18,18 @@ bool systemHasFontFamily(const QString &family)
 bool addFontFolderToProcess(const QString & /*folder*/)
 {
     return false;
+}
+
+QStringList wineFontFolders()
+{
+    wchar_t windows[MAX_PATH];
+    const UINT length = GetWindowsDirectoryW(windows, MAX_PATH);
+    QStringList folders;
+    if (length > 0 && length < MAX_PATH) {
+        folders << QDir::fromNativeSeparators(QString::fromWCharArray(windows, int(length)))
+                       + QStringLiteral("/Fonts/");
+    }
+    if (runsUnderWine())
+        folders << QStringLiteral("Z:/usr/share/wine/fonts/");
+    return folders;
 }

@@ -4,7 +4,9 @@
 
 #include "controls/WeightedText.h"
 
+#include <QApplication>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -161,6 +163,13 @@ void DesignStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
     painter->translate(pixel, 0);
     QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
     painter->restore();
+}
+
+void DesignStyle::polish(QWidget *widget)
+{
+    QProxyStyle::polish(widget);
+    if (qobject_cast<QMenu *>(widget) && !widget->testAttribute(Qt::WA_SetFont))
+        widget->setFont(QApplication::font());
 }
 
 QIcon DesignStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,

@@ -38,6 +38,12 @@ public:
                       bool enabled, const QString &text,
                       QPalette::ColorRole textRole = QPalette::NoRole) const override;
 
+    // Open menus are windows of their own, which Qt gives the desktop's menu font (under Wine a
+    // serif face) rather than the font of the window they open from: they get the application's
+    // font, the design font, as the menu bar has.
+    using QProxyStyle::polish;
+    void polish(QWidget *widget) override;
+
     // Every menu bar asks for its overflow button's icon when it is made, though the button
     // shows only when the menus do not fit; the icon is made when it is first used instead.
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option,

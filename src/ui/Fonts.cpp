@@ -1,27 +1,38 @@
 #include "ui/Fonts.h"
 
+#include "platform/FontEngine.h"
 #include "platform/FontFolder.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QStringList>
 
-#include <algorithm>
+#include <initializer_list>
 
 namespace {
 const QString Tahoma = QStringLiteral("Tahoma");
 const QString MsSansSerif = QStringLiteral("MS Sans Serif");
 const char *const WineFontDirectory = "/usr/share/wine/fonts/";
 
+// Wine's `files` of `family`, from the first folder that holds them, where the system has no
+// such face that Qt draws.
 void registerFromWine(const QString &family, std::initializer_list<const char *> files)
 {
-    if (QFontDatabase::families().contains(family, Qt::CaseInsensitive))
+    if (systemHasFontFamily(family))
         return;
-    for (const char *file : files)
-        QFontDatabase::addApplicationFont(QString::fromLatin1(WineFontDirectory)
-                                          + QLatin1String(file));
+    const QStringList folders = wineFontFolders();
+    for (const char *file : files) {
+        for (const QString &folder : folders) {
+            const QString path = folder + QLatin1String(file);
+            if (QFileInfo::exists(path)) {
+                QFontDatabase::addApplicationFont(path);
+                break;
+            }
+        }
+    }
 }
 
 // Wine's `files` through a folder of links to them in the user's cache, which fontconfig adds
@@ -60,25 +71,14 @@ void registerTahoma()
     registerFromWine(Tahoma, {"tahoma.ttf", "tahomabd.ttf"});
 }
 
-// Whether `font` is drawn in its own face at `devicePixelRatio`: a face Qt knows (not a stand-in
-// it picked), scalable, or a bitmap face that has the size in device pixels and the weight.
-bool drawnInItsOwnFace(const QFont &font, qreal devicePixelRatio)
+// Whether the bitmap face `family` is drawn as designed at `devicePixelRatio`: Qt knows it (not a
+// stand-in it picked), and its pixels are the device's. MS Sans Serif has 13 pixels and no size
+// twice or one and a half times that; under Wine, Qt's FreeType database takes it for a scalable
+// face (Windows lists it among the TrueType fonts), and draws its 13-pixel letters wherever the
+// text is laid out at 26 or 19.5, spread apart ("S c r i p t l o t s e").
+bool drawnInItsOwnFace(const QString &family, qreal devicePixelRatio)
 {
-    const QString family = font.family();
-    if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive))
-        return false;
-    if (QFontDatabase::isSmoothlyScalable(family))
-        return true;
-    QFont onDevice = font;
-    onDevice.setPixelSize(qRound(font.pixelSize() * devicePixelRatio));
-    if (QFontInfo(onDevice).pixelSize() != onDevice.pixelSize())
-        return false;
-    if (!font.bold())
-        return true;
-    const QStringList styles = QFontDatabase::styles(family);
-    return std::any_of(styles.cbegin(), styles.cend(), [&family](const QString &style) {
-        return QFontDatabase::weight(family, style) >= QFont::Bold;
-    });
+    return devicePixelRatio == 1 && QFontDatabase::families().contains(family, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -104,6 +104,8 @@ QFont designFont(const QString &family, int pixelHeight, bool bold)
     // for "fps" at 9 pixels, and the 11-pixel text at a device pixel ratio of 1.5). Asked for
     // smoothed letters, it draws the outlines. Elsewhere the text is smoothed anyway.
     font.setStyleStrategy(QFont::PreferAntialias);
+    if (scaledTextNeedsNoHinting() && qGuiApp && qGuiApp->devicePixelRatio() != 1)
+        font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
@@ -114,13 +116,24 @@ QFont tahoma(int pixelHeight, bool bold)
 
 QFont aboutFont(int cellHeight, bool bold, qreal devicePixelRatio)
 {
-    const QFont design = designFont(MsSansSerif, cellHeight, bold);
-    if (drawnInItsOwnFace(design, devicePixelRatio))
+    if (drawnInItsOwnFace(MsSansSerif, devicePixelRatio)) {
+        QFont design = designFont(MsSansSerif, cellHeight, bold);
+        // The face has no bold. Windows draws a bold of bitmaps with every letter one pixel wider
+        // and its strokes drawn twice, a pixel apart: the spacing here, the strokes by the design
+        // style (controls/WeightedText.h). Without the pixel, the letters touch.
+        if (bold)
+            design.setLetterSpacing(QFont::AbsoluteSpacing, 1);
         return design;
+    }
     // MS Sans Serif's sizes are its lines, a scalable face's its em. The bitmap face's 8-point
     // size is 13 pixels high and its em 11 pixels, as Microsoft Sans Serif's and Tahoma's are at
     // 8 points: the same text takes the same room in either.
+    // The twin only where Qt draws it in itself, not in a face of its own choosing (a serif one
+    // where the system has such).
     const QString twin = QStringLiteral("Microsoft Sans Serif");
-    const bool hasTwin = QFontDatabase::families().contains(twin, Qt::CaseInsensitive);
-    return designFont(hasTwin ? twin : Tahoma, qRound(cellHeight * 11.0 / 13.0), bold);
+    const int em = qRound(cellHeight * 11.0 / 13.0);
+    const QFont twinFont = designFont(twin, em, bold);
+    if (QFontInfo(twinFont).family().compare(twin, Qt::CaseInsensitive) == 0)
+        return twinFont;
+    return designFont(Tahoma, em, bold);
 }

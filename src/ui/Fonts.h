@@ -18,7 +18,8 @@ QFont designFont(const QString &family, int pixelHeight, bool bold = false);
 QFont tahoma(int pixelHeight, bool bold = false);
 
 // The About window's MS Sans Serif of `cellHeight` pixels (a line's height, as its bitmap sizes
-// are given), for a window at `devicePixelRatio`. Where that face cannot be drawn so (it is
-// missing, its bitmaps have no such size or no bold), a scalable face of about the same widths
-// takes its place at the same point size: Microsoft Sans Serif, else Tahoma.
+// are given), for a window at `devicePixelRatio`; bold as Windows draws it from the regular
+// bitmaps. Where that face cannot be drawn so (it is missing, or the ratio is not 1, where its
+// bitmaps have no size), a scalable face of about the same widths takes its place at the same
+// point size: Microsoft Sans Serif, else Tahoma.
 QFont aboutFont(int cellHeight, bool bold, qreal devicePixelRatio);
