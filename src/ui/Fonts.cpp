@@ -37,27 +37,48 @@ bool registerFromWineThroughCache(const QStringList &files)
         return false;
     const QString folder = linkedFontFolder(cache + QStringLiteral("/scriptlotse/fonts"),
                                             QString::fromLatin1(WineFontDirectory), files);
-    if (folder.isEmpty() || !addFontFolderToProcess(folder))
+    if (folder.isEmpty() || !addFontFolderToProcess(folder, files))
         return false;
     // When Qt drops its font database for a change of its application fonts (one removed, for
     // one), it has fontconfig forget every font the process added, the folder's too: the folder
     // goes back in before Qt fills its database again.
     QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
-                     [folder] { addFontFolderToProcess(folder); });
+                     [folder, files] { addFontFolderToProcess(folder, files); });
     return true;
 }
 
-// Tahoma from Wine where the system has none: through the cached folder, else (the cache cannot
-// be written, or Qt's font database was filled before the folder came) file by file.
-void registerTahoma()
+// Wine's files of the faces the windows are designed in.
+const QStringList TahomaFiles = {QStringLiteral("tahoma.ttf"), QStringLiteral("tahomabd.ttf")};
+const QStringList MsSansSerifFiles = {QStringLiteral("ms_sans_serif.ttf")};
+
+// Whether MS Sans Serif is known without registering it at the About window's first showing: the
+// system has it, or it came with the design fonts' folder.
+bool aboutFaceKnown = false;
+
+// Tahoma and MS Sans Serif from Wine where the system has none, through the one cached folder.
+// MS Sans Serif, which only the About window shows, costs a start next to nothing there (its
+// fontconfig cache and one more face in Qt's database); registered later, one file by itself, it
+// would have fontconfig read the file, and Qt drop every font engine it has made so far, the main
+// window's too, and make them again. Where the folder cannot be made, or Qt's font database was
+// filled before it came, Tahoma is registered file by file and MS Sans Serif is left for the
+// About window.
+void registerWineFaces()
 {
-    if (systemHasFontFamily(Tahoma))
+    const QStringList missing = familiesMissingFromSystem({Tahoma, MsSansSerif});
+    const bool tahomaMissing = missing.contains(Tahoma);
+    const bool aboutFaceMissing = missing.contains(MsSansSerif);
+    aboutFaceKnown = !aboutFaceMissing;
+    if (missing.isEmpty())
         return;
-    const QStringList files = {QStringLiteral("tahoma.ttf"), QStringLiteral("tahomabd.ttf")};
-    if (registerFromWineThroughCache(files)
-        && QFontDatabase::families().contains(Tahoma, Qt::CaseInsensitive))
-        return;
-    registerFromWine(Tahoma, {"tahoma.ttf", "tahomabd.ttf"});
+    const QStringList files = (tahomaMissing ? TahomaFiles : QStringList())
+                              + (aboutFaceMissing ? MsSansSerifFiles : QStringList());
+    const bool added =
+        registerFromWineThroughCache(files)
+        && QFontDatabase::families().contains(missing.constFirst(), Qt::CaseInsensitive);
+    if (aboutFaceMissing)
+        aboutFaceKnown = added;
+    if (tahomaMissing && !added)
+        registerFromWine(Tahoma, {"tahoma.ttf", "tahomabd.ttf"});
 }
 
 // Whether `font` is drawn in its own face at `devicePixelRatio`: a face Qt knows (not a stand-in
@@ -69,28 +90,30 @@ bool drawnInItsOwnFace(const QFont &font, qreal devicePixelRatio)
         return false;
     if (QFontDatabase::isSmoothlyScalable(family))
         return true;
+    // The weight first: it is in Qt's font database, where the size takes a font engine, which
+    // would be made for nothing where the weight is missing.
+    const QStringList styles = QFontDatabase::styles(family);
+    if (font.bold()
+        && std::none_of(styles.cbegin(), styles.cend(), [&family](const QString &style) {
+               return QFontDatabase::weight(family, style) >= QFont::Bold;
+           }))
+        return false;
     QFont onDevice = font;
     onDevice.setPixelSize(qRound(font.pixelSize() * devicePixelRatio));
-    if (QFontInfo(onDevice).pixelSize() != onDevice.pixelSize())
-        return false;
-    if (!font.bold())
-        return true;
-    const QStringList styles = QFontDatabase::styles(family);
-    return std::any_of(styles.cbegin(), styles.cend(), [&family](const QString &style) {
-        return QFontDatabase::weight(family, style) >= QFont::Bold;
-    });
+    return QFontInfo(onDevice).pixelSize() == onDevice.pixelSize();
 }
 
 } // namespace
 
 void registerDesignFonts()
 {
-    registerTahoma();
+    registerWineFaces();
 }
 
 void registerAboutFonts()
 {
-    static const bool registered = (registerFromWine(MsSansSerif, {"ms_sans_serif.ttf"}), true);
+    static const bool registered =
+        aboutFaceKnown || (registerFromWine(MsSansSerif, {"ms_sans_serif.ttf"}), true);
     Q_UNUSED(registered);
 }
 
