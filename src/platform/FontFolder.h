@@ -23,9 +23,9 @@ QStringList familiesMissingFromSystem(const QStringList &families);
 bool addFontFolderToProcess(const QString &folder, const QStringList &files);
 
 // `folder`, made where missing, holding a link named like each of `files` to that file in
-// `sourceDirectory`, and no other link (a font no longer needed goes). Links that are missing or lead elsewhere, and links
-// older than a change to the file they lead to (a newer package of the fonts), are made anew, so
-// that the folder's time, by which a font cache knows it is out of date, moves on. Empty where
-// the folder or a link cannot be made, or a file is missing.
+// `sourceDirectory`, and no other link (a font no longer needed goes). Links that are missing or
+// lead elsewhere, and links older than a change to the file they lead to (a newer package of the
+// fonts), are made anew, so that the folder's time, by which a font cache knows it is out of date,
+// moves on. Empty where the folder or a link cannot be made, or a file is missing.
 QString linkedFontFolder(const QString &folder, const QString &sourceDirectory,
                          const QStringList &files);
