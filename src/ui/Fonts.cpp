@@ -72,12 +72,11 @@ void registerWineFaces()
         return;
     const QStringList files = (tahomaMissing ? TahomaFiles : QStringList())
                               + (aboutFaceMissing ? MsSansSerifFiles : QStringList());
-    const bool added =
-        registerFromWineThroughCache(files)
-        && QFontDatabase::families().contains(missing.constFirst(), Qt::CaseInsensitive);
-    if (aboutFaceMissing)
-        aboutFaceKnown = added;
-    if (tahomaMissing && !added)
+    // Each face as Qt found it: fontconfig may still have turned one away.
+    const QStringList known =
+        registerFromWineThroughCache(files) ? QFontDatabase::families() : QStringList();
+    aboutFaceKnown = !aboutFaceMissing || known.contains(MsSansSerif, Qt::CaseInsensitive);
+    if (tahomaMissing && !known.contains(Tahoma, Qt::CaseInsensitive))
         registerFromWine(Tahoma, {"tahoma.ttf", "tahomabd.ttf"});
 }
 
