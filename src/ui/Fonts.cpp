@@ -106,7 +106,10 @@ bool drawnInItsOwnFace(const QFont &font, qreal devicePixelRatio)
 
 void registerDesignFonts()
 {
-    registerWineFaces();
+    // Once a process: what it registered stays for its life, and a later call, which would find
+    // the faces among the process's own, would make the folder anew without them.
+    static const bool registered = (registerWineFaces(), true);
+    Q_UNUSED(registered);
 }
 
 void registerAboutFonts()

@@ -8,7 +8,7 @@
 
 // Tahoma, which every window shows, and MS Sans Serif, which the About window shows: before the
 // windows are made, through a folder of links in the user's cache that fontconfig keeps a cache
-// of, so that a start reads neither font file.
+// of, so that a start reads neither font file. Calls after the first do nothing.
 void registerDesignFonts();
 
 // MS Sans Serif, where the design fonts' folder could not bring it: when the About window is first
