@@ -77,7 +77,14 @@ private slots:
     void registration();
 };
 
-enum class Before { Nothing, CurrentFolder, LinkElsewhere, FontChangedLater, FolderIsAFile };
+enum class Before {
+    Nothing,
+    CurrentFolder,
+    LinkElsewhere,
+    FontChangedLater,
+    LinkNoLongerNeeded,
+    FolderIsAFile
+};
 
 void TestFontFolder::linkedFolder_data()
 {
@@ -92,6 +99,8 @@ void TestFontFolder::linkedFolder_data()
     QTest::newRow("a link leads elsewhere") << Before::LinkElsewhere << false << true << true;
     QTest::newRow("a font file changed after the folder was made")
         << Before::FontChangedLater << false << true << true;
+    QTest::newRow("a link to a font no longer asked for: it goes")
+        << Before::LinkNoLongerNeeded << false << true << true;
     QTest::newRow("folder below a regular file")
         << Before::FolderIsAFile << false << false << false;
     QTest::newRow("font file missing") << Before::Nothing << true << false << false;
@@ -143,6 +152,12 @@ void TestFontFolder::linkedFolder()
                             QDir(folder).filePath(FontFiles.first())));
         setFolderTime(std::chrono::hours(1));
         break;
+    case Before::LinkNoLongerNeeded:
+        QCOMPARE(linkedFontFolder(folder, source, FontFiles), folder);
+        QVERIFY(QFile::link(QDir(source).filePath(FontFiles.first()),
+                            QDir(folder).filePath(QStringLiteral("ms_sans_serif.ttf"))));
+        setFolderTime(std::chrono::hours(1));
+        break;
     case Before::FolderIsAFile: {
         QFile file(dir.filePath(QStringLiteral("cache")));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -158,6 +173,8 @@ void TestFontFolder::linkedFolder()
         return;
     }
     QCOMPARE(result, folder);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             FontFiles);
     for (const QString &file : FontFiles) {
         const QFileInfo link(QDir(folder).filePath(file));
         QVERIFY2(link.isSymLink(), qPrintable(file));

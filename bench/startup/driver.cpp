@@ -6,10 +6,15 @@
 // offscreen platform, all in one random order, `runs` times each (at least 21). Every run is
 // measured to the same event, the main window's first frame handed to the platform, where the
 // process reports its CPU time and peak memory so far (see StartupMark.h); the wall time runs from
-// just before the start of the process to that event. The process then quits as usual, and its
-// peak memory over the whole run is taken as well. Where valgrind is installed, each program then
-// runs `--callgrind-runs` times under callgrind (again in random order), ending at the event, for
-// its instruction count to the event. Prints the medians and the program's ratios to each floor.
+// just before the start of the process to that event. Two openings are measured the same way,
+// from the call that opens a window (after the start's event) to that window's first frame: the
+// program's About window against a plain Qt dialog with the same kinds of controls and fonts (the
+// About floor), and the program's first message box against Qt's own message box with the same
+// text, in the content floor (the program's style and fonts) and in the label floor (Qt's own). The
+// process then quits as usual, and its peak memory over the whole run is taken as well. Where
+// valgrind is installed, each program then runs `--callgrind-runs` times under callgrind (again in
+// random order), ending at the event, for its instruction count to the event. Prints the medians
+// and the program's ratios to each floor.
 // --program runs another build of the probe in place of this one, to compare two builds.
 // --settings-cases adds five starts of the program in a directory that already holds a settings
 // file at the 1 MiB limit (many short lines, many lines not valid in the system's encoding, one
@@ -46,19 +51,32 @@ struct Program
 {
     const char *name;
     const char *path;
+    // The opening measured after the start (see StartupMark.h): "about", "message", or none.
+    const char *opening;
     // The file the program writes before the measured event; its presence proves it got there.
     const char *eventFile;
     // The settings file put into the directory before the start; none when empty.
     std::string settings;
+    // Arguments after the opening's name.
+    std::vector<std::string> arguments = {};
 };
 
 std::vector<Program> Programs = {
-    {"Scriptlotse", PROBE_PATH, "Skriptlotse.ini", {}},
-    {"empty floor", FLOOR_PATH, "floor.txt", {}},
-    {"label floor", LABEL_FLOOR_PATH, "floor.txt", {}},
-    {"content floor", CONTENT_FLOOR_PATH, "floor.txt", {}},
+    {"Scriptlotse", PROBE_PATH, "", "Skriptlotse.ini", {}},
+    {"empty floor", FLOOR_PATH, "", "floor.txt", {}},
+    {"label floor", LABEL_FLOOR_PATH, "", "floor.txt", {}},
+    {"content floor", CONTENT_FLOOR_PATH, "", "floor.txt", {}},
+    {"Scriptlotse: About window", PROBE_PATH, "about", "Skriptlotse.ini", {}},
+    {"About floor", CONTENT_FLOOR_PATH, "about", "floor.txt", {}},
+    {"Scriptlotse: message box", PROBE_PATH, "message", "Skriptlotse.ini", {}},
+    {"Qt's box, program's style", CONTENT_FLOOR_PATH, "message", "floor.txt", {}},
+    {"Qt's box, Qt's style", LABEL_FLOOR_PATH, "message", "floor.txt", {}},
 };
 constexpr std::size_t FloorCount = 3;
+// The openings' rows: each group the program's and then its floors'.
+constexpr std::size_t AboutRow = 4;
+constexpr std::size_t OpeningGroups[][2] = {{AboutRow, 6}, {6, 9}};
+constexpr std::size_t OpeningRowsEnd = 9;
 
 constexpr std::size_t SettingsLimit = 1024 * 1024;
 
@@ -98,15 +116,15 @@ std::string bigSettings(const std::string &fill, Bulk bulk)
 
 void addSettingsCases()
 {
-    Programs.push_back({"1 MiB: short lines", PROBE_PATH, "Skriptlotse.ini",
+    Programs.push_back({"1 MiB: short lines", PROBE_PATH, "", "Skriptlotse.ini",
                         bigSettings("x\r\n", Bulk::ManyLines)});
-    Programs.push_back({"1 MiB: odd bytes", PROBE_PATH, "Skriptlotse.ini",
+    Programs.push_back({"1 MiB: odd bytes", PROBE_PATH, "", "Skriptlotse.ini",
                         bigSettings("\xff\r\n", Bulk::ManyLines)});
     Programs.push_back(
-        {"1 MiB: rate line", PROBE_PATH, "Skriptlotse.ini", bigSettings("2", Bulk::RateLine)});
+        {"1 MiB: rate line", PROBE_PATH, "", "Skriptlotse.ini", bigSettings("2", Bulk::RateLine)});
     Programs.push_back(
-        {"1 MiB: path line", PROBE_PATH, "Skriptlotse.ini", bigSettings("x", Bulk::PathLine)});
-    Programs.push_back({"1 MiB: odd path line", PROBE_PATH, "Skriptlotse.ini",
+        {"1 MiB: path line", PROBE_PATH, "", "Skriptlotse.ini", bigSettings("x", Bulk::PathLine)});
+    Programs.push_back({"1 MiB: odd path line", PROBE_PATH, "", "Skriptlotse.ini",
                         bigSettings("\xff", Bulk::PathLine)});
 }
 
@@ -201,13 +219,14 @@ Finished run(const std::vector<std::string> &argv, const fs::path &directory,
     return finished;
 }
 
-// The figures of the "startup-mark" line in a child's output.
-std::optional<std::vector<long long>> markFigures(const std::string &output)
+// The figures of the `mark` line ("startup-mark", "opening-mark") in a child's output.
+std::optional<std::vector<long long>> markFigures(const std::string &output,
+                                                  const std::string &mark)
 {
-    const std::size_t at = output.find("startup-mark ");
+    const std::size_t at = output.find(mark + ' ');
     if (at == std::string::npos)
         return std::nullopt;
-    std::istringstream line(output.substr(at + 13));
+    std::istringstream line(output.substr(at + mark.size() + 1));
     std::vector<long long> figures(3);
     for (long long &figure : figures)
         if (!(line >> figure))
@@ -215,25 +234,63 @@ std::optional<std::vector<long long>> markFigures(const std::string &output)
     return figures;
 }
 
-Mark timedRun(const Program &program, const fs::path &directory)
+std::vector<std::string> command(const Program &program)
 {
-    const Finished finished = run({program.path}, directory, program);
-    const auto figures = markFigures(finished.output);
-    if (!figures)
-        fail(std::string(program.name) + " reported no start-up mark");
-    return {double((*figures)[0] - finished.startNs) / 1e6, double((*figures)[1]) / 1e6,
-            double((*figures)[2]) / 1024.0, double(finished.peakKiB) / 1024.0};
+    std::vector<std::string> argv = {program.path};
+    if (*program.opening)
+        argv.push_back(program.opening);
+    argv.insert(argv.end(), program.arguments.begin(), program.arguments.end());
+    return argv;
 }
 
-// Instructions to the event: the program ends there, so callgrind's total is the count to it.
+// An opening's wall and CPU times run from the start's mark (where the opening begins) to its
+// own; its memory is the process's peak at its mark.
+// The fonts the probe's About window showed its name and links in: "about-fonts\tNAME\tLINK".
+std::vector<std::string> aboutFonts(const std::string &output)
+{
+    const std::size_t at = output.find("about-fonts\t");
+    if (at == std::string::npos)
+        fail("the program's About window told no fonts");
+    std::istringstream line(output.substr(at + 12));
+    std::vector<std::string> fonts(2);
+    if (!std::getline(line, fonts[0], '\t') || !std::getline(line, fonts[1], '\n'))
+        fail("the program's About window told no fonts");
+    return fonts;
+}
+
+Mark timedRun(const Program &program, const fs::path &directory, std::string *output = nullptr)
+{
+    const Finished finished = run(command(program), directory, program);
+    if (output)
+        *output = finished.output;
+    const auto start = markFigures(finished.output, "startup-mark");
+    if (!start)
+        fail(std::string(program.name) + " reported no start-up mark");
+    if (!*program.opening)
+        return {double((*start)[0] - finished.startNs) / 1e6, double((*start)[1]) / 1e6,
+                double((*start)[2]) / 1024.0, double(finished.peakKiB) / 1024.0};
+    const auto opened = markFigures(finished.output, "opening-mark");
+    if (!opened)
+        fail(std::string(program.name) + " reported no opening mark");
+    return {double((*opened)[0] - (*start)[0]) / 1e6, double((*opened)[1] - (*start)[1]) / 1e6,
+            double((*opened)[2]) / 1024.0, double(finished.peakKiB) / 1024.0};
+}
+
+// Instructions to the event: the program ends there, so callgrind's total is the count to it. An
+// opening collects only from its call to its mark (StartupMark.cpp switches the collection).
 double instructionsInMillions(const Program &program, const fs::path &directory)
 {
     const fs::path log = directory / "callgrind.log";
-    const Finished finished = run({"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
-                                   "--log-file=" + log.string(), program.path},
-                                  directory, program);
-    if (!markFigures(finished.output))
-        fail(std::string(program.name) + " reported no start-up mark under callgrind");
+    std::vector<std::string> argv = {"valgrind", "--tool=callgrind",
+                                     "--callgrind-out-file=/dev/null",
+                                     "--log-file=" + log.string()};
+    if (*program.opening)
+        argv.push_back("--collect-atstart=no");
+    for (const std::string &arg : command(program))
+        argv.push_back(arg);
+    const Finished finished = run(argv, directory, program);
+    if (!markFigures(finished.output, *program.opening ? "opening-mark" : "startup-mark"))
+        fail(std::string(program.name) + " reported no mark under callgrind");
     std::ifstream in(log);
     for (std::string line; std::getline(in, line);) {
         const std::size_t at = line.find("Collected : ");
@@ -344,9 +401,14 @@ int main(int argc, char *argv[])
         fs::temp_directory_path() / ("scriptlotse-startup-" + std::to_string(getpid()));
     const std::string loadBefore = loadAverage();
 
-    // One warm-up each, so that all start from a warm file cache.
-    for (std::size_t p = 0; p < Programs.size(); ++p)
-        timedRun(Programs[p], scratch / ("warm-" + std::to_string(p)));
+    // One warm-up each, so that all start from a warm file cache. The program's About window tells
+    // the fonts of its name and links, which the About floor then shows.
+    for (std::size_t p = 0; p < Programs.size(); ++p) {
+        std::string output;
+        timedRun(Programs[p], scratch / ("warm-" + std::to_string(p)), &output);
+        if (p == AboutRow)
+            Programs[AboutRow + 1].arguments = aboutFonts(output);
+    }
 
     std::vector<std::vector<Mark>> marks(Programs.size());
     int n = 0;
@@ -392,12 +454,22 @@ int main(int argc, char *argv[])
     std::printf("\n");
     for (std::size_t p = 1; p <= FloorCount; ++p)
         printRatio(("/ " + std::string(Programs[p].name)).c_str(), medians[0], medians[p], counted);
-    if (Programs.size() > FloorCount + 1) {
+    std::printf("\n  From the call that opens the window to its first frame; peak memory at "
+                "that frame\n");
+    for (const auto &[first, end] : OpeningGroups) {
+        for (std::size_t p = first; p < end; ++p)
+            printRow(Programs[p].name, medians[p], counted);
+        for (std::size_t p = first + 1; p < end; ++p)
+            printRatio(("/ " + std::string(Programs[p].name)).c_str(), medians[first], medians[p],
+                       counted);
+        std::printf("\n");
+    }
+    if (Programs.size() > OpeningRowsEnd) {
         std::printf("\n  Scriptlotse started beside a settings file of 1 MiB\n");
-        for (std::size_t p = FloorCount + 1; p < Programs.size(); ++p)
+        for (std::size_t p = OpeningRowsEnd; p < Programs.size(); ++p)
             printRow(Programs[p].name, medians[p], counted);
         std::printf("\n");
-        for (std::size_t p = FloorCount + 1; p < Programs.size(); ++p)
+        for (std::size_t p = OpeningRowsEnd; p < Programs.size(); ++p)
             printRatio((std::string(Programs[p].name) + " / default").c_str(), medians[p],
                        medians[0], counted);
     }

@@ -21,16 +21,20 @@ bool systemHasFontFamily(const QString &family);
 // the Linux file system. Each ends with a slash.
 QStringList wineFontFolders();
 
-// Makes the fonts in `folder` known to this process, through the font configuration's cache of
-// the folder (written at the first call, where the cache can be written). False where the font
+// Those of `families` that the system's fonts hold no face of, found in one look through them.
+QStringList familiesMissingFromSystem(const QStringList &families);
+
+// Makes the fonts `files` in `folder` known to this process, through the font configuration's
+// cache of the folder (written at the first call, where the cache can be written), also where the
+// system's configuration turns such fonts away (fonts of bitmaps only). False where the font
 // system has no such thing or the folder cannot be added; the caller then registers the files
 // one by one.
-bool addFontFolderToProcess(const QString &folder);
+bool addFontFolderToProcess(const QString &folder, const QStringList &files);
 
 // `folder`, made where missing, holding a link named like each of `files` to that file in
-// `sourceDirectory`, and nothing else of ours. Links that are missing or lead elsewhere, and links
-// older than a change to the file they lead to (a newer package of the fonts), are made anew, so
-// that the folder's time, by which a font cache knows it is out of date, moves on. Empty where
-// the folder or a link cannot be made, or a file is missing.
+// `sourceDirectory`, and no other link (a font no longer needed goes). Links that are missing or
+// lead elsewhere, and links older than a change to the file they lead to (a newer package of the
+// fonts), are made anew, so that the folder's time, by which a font cache knows it is out of date,
+// moves on. Empty where the folder or a link cannot be made, or a file is missing.
 QString linkedFontFolder(const QString &folder, const QString &sourceDirectory,
                          const QStringList &files);

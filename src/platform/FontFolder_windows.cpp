@@ -13,9 +13,20 @@ bool systemHasFontFamily(const QString &family)
     return QFontInfo(QFont(family)).family().compare(family, Qt::CaseInsensitive) == 0;
 }
 
+QStringList familiesMissingFromSystem(const QStringList &families)
+{
+    // Qt's list of families names faces it cannot draw under Wine; see systemHasFontFamily().
+    QStringList missing;
+    for (const QString &family : families) {
+        if (!systemHasFontFamily(family))
+            missing << family;
+    }
+    return missing;
+}
+
 // Windows keeps no font cache a process could add a folder to: the files are registered one by
 // one.
-bool addFontFolderToProcess(const QString & /*folder*/)
+bool addFontFolderToProcess(const QString & /*folder*/, const QStringList & /*files*/)
 {
     return false;
 }

@@ -102,8 +102,10 @@ void AboutWindow::useAboutFonts()
 {
     const qreal ratio = devicePixelRatioF();
     programNameLabel->setFont(aboutFont(NameAndLinkHeight, true, ratio));
+    // One font for both links: choosing it asks Qt's font database more than once.
+    const QFont font = linkFont(ratio);
     for (QLabel *link : {authorLink, webLink})
-        link->setFont(linkFont(ratio));
+        link->setFont(font);
 }
 
 void AboutWindow::keyPressEvent(QKeyEvent *event)

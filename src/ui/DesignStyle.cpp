@@ -45,6 +45,21 @@ std::optional<QColor> flatBackground(const QWidget *widget)
     return std::nullopt;
 }
 
+// The colours of `palette`'s current group, as one number: two palettes that differ only where
+// they are not in use (a caption's colour set on a radio button) draw the same indicator. A
+// palette with a brush that is not one colour keeps a number of its own.
+quint64 paletteColoursKey(const QPalette &palette)
+{
+    size_t hash = 0;
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const QBrush &brush = palette.brush(QPalette::ColorRole(role));
+        if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
+            return palette.cacheKey();
+        hash = qHashMulti(hash, int(brush.style()), quint64(brush.color().rgba64()));
+    }
+    return hash;
+}
+
 // Draws the radio button indicator of `option` as the base style does, from a picture of it kept
 // for each look: the base style fills its circles as painter paths, which costs far more than
 // copying a picture, and a window shows several radio buttons in a few looks only. The picture
@@ -71,7 +86,7 @@ bool drawKeptRadioIndicator(const QStyle *base, const QStyleOption *option, QPai
                             .arg(uint(option->state))
                             .arg(option->rect.width())
                             .arg(option->rect.height())
-                            .arg(option->palette.cacheKey())
+                            .arg(paletteColoursKey(option->palette))
                             .arg(background->rgba())
                             .arg(ratio);
     QPixmap picture;

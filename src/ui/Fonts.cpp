@@ -48,27 +48,47 @@ bool registerFromWineThroughCache(const QStringList &files)
         return false;
     const QString folder = linkedFontFolder(cache + QStringLiteral("/scriptlotse/fonts"),
                                             QString::fromLatin1(WineFontDirectory), files);
-    if (folder.isEmpty() || !addFontFolderToProcess(folder))
+    if (folder.isEmpty() || !addFontFolderToProcess(folder, files))
         return false;
     // When Qt drops its font database for a change of its application fonts (one removed, for
     // one), it has fontconfig forget every font the process added, the folder's too: the folder
     // goes back in before Qt fills its database again.
     QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
-                     [folder] { addFontFolderToProcess(folder); });
+                     [folder, files] { addFontFolderToProcess(folder, files); });
     return true;
 }
 
-// Tahoma from Wine where the system has none: through the cached folder, else (the cache cannot
-// be written, or Qt's font database was filled before the folder came) file by file.
-void registerTahoma()
+// Wine's files of the faces the windows are designed in.
+const QStringList TahomaFiles = {QStringLiteral("tahoma.ttf"), QStringLiteral("tahomabd.ttf")};
+const QStringList MsSansSerifFiles = {QStringLiteral("ms_sans_serif.ttf")};
+
+// Whether MS Sans Serif is known without registering it at the About window's first showing: the
+// system has it, or it came with the design fonts' folder.
+bool aboutFaceKnown = false;
+
+// Tahoma and MS Sans Serif from Wine where the system has none, through the one cached folder.
+// MS Sans Serif, which only the About window shows, costs a start next to nothing there (its
+// fontconfig cache and one more face in Qt's database); registered later, one file by itself, it
+// would have fontconfig read the file, and Qt drop every font engine it has made so far, the main
+// window's too, and make them again. Where the folder cannot be made, or Qt's font database was
+// filled before it came, Tahoma is registered file by file and MS Sans Serif is left for the
+// About window.
+void registerWineFaces()
 {
-    if (systemHasFontFamily(Tahoma))
+    const QStringList missing = familiesMissingFromSystem({Tahoma, MsSansSerif});
+    const bool tahomaMissing = missing.contains(Tahoma);
+    const bool aboutFaceMissing = missing.contains(MsSansSerif);
+    aboutFaceKnown = !aboutFaceMissing;
+    if (missing.isEmpty())
         return;
-    const QStringList files = {QStringLiteral("tahoma.ttf"), QStringLiteral("tahomabd.ttf")};
-    if (registerFromWineThroughCache(files)
-        && QFontDatabase::families().contains(Tahoma, Qt::CaseInsensitive))
-        return;
-    registerFromWine(Tahoma, {"tahoma.ttf", "tahomabd.ttf"});
+    const QStringList files = (tahomaMissing ? TahomaFiles : QStringList())
+                              + (aboutFaceMissing ? MsSansSerifFiles : QStringList());
+    // Each face as Qt found it: fontconfig may still have turned one away.
+    const QStringList known =
+        registerFromWineThroughCache(files) ? QFontDatabase::families() : QStringList();
+    aboutFaceKnown = !aboutFaceMissing || known.contains(MsSansSerif, Qt::CaseInsensitive);
+    if (tahomaMissing && !known.contains(Tahoma, Qt::CaseInsensitive))
+        registerFromWine(Tahoma, {"tahoma.ttf", "tahomabd.ttf"});
 }
 
 // Whether the bitmap face `family` is drawn as designed at `devicePixelRatio`: Qt knows it (not a
@@ -85,12 +105,16 @@ bool drawnInItsOwnFace(const QString &family, qreal devicePixelRatio)
 
 void registerDesignFonts()
 {
-    registerTahoma();
+    // Once a process: what it registered stays for its life, and a later call, which would find
+    // the faces among the process's own, would make the folder anew without them.
+    static const bool registered = (registerWineFaces(), true);
+    Q_UNUSED(registered);
 }
 
 void registerAboutFonts()
 {
-    static const bool registered = (registerFromWine(MsSansSerif, {"ms_sans_serif.ttf"}), true);
+    static const bool registered =
+        aboutFaceKnown || (registerFromWine(MsSansSerif, {"ms_sans_serif.ttf"}), true);
     Q_UNUSED(registered);
 }
 

@@ -6,11 +6,14 @@
 // the system lacks one, Wine's metric-compatible font of that name is registered for this
 // process, so that captions keep their designed widths.
 
-// Tahoma, which every window shows: before the windows are made.
+// Tahoma, which every window shows, and MS Sans Serif, which the About window shows: before the
+// windows are made, through a folder of links in the user's cache that fontconfig keeps a cache
+// of, so that a start reads neither font file. Calls after the first do nothing.
 void registerDesignFonts();
 
-// MS Sans Serif, which only the About window shows: when that window is first shown, so that a
-// start which does not open it does not read the font. Calls after the first do nothing.
+// MS Sans Serif, where the design fonts' folder could not bring it: when the About window is first
+// shown, so that a start which does not open it does not read the font. Calls after the first,
+// and calls where the folder brought it, do nothing.
 void registerAboutFonts();
 
 // A font by character height in pixels, as the windows are designed.
