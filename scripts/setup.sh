@@ -17,8 +17,9 @@ package_packages=(dpkg-dev file lintian)
 # in, and the sources from which a test makes a locale that has no UTF-8 twin (locales).
 check_packages=(clang-format clang-tidy desktop-file-utils appstream libglib2.0-bin locales-all locales
     "${package_packages[@]}")
-# What the fuzzers need: clang with libFuzzer and the sanitizer runtimes.
-fuzz_packages=(clang libclang-rt-14-dev)
+# What the fuzzers need: clang with libFuzzer and the sanitizer runtimes, and Wine's own tables of
+# letter cases and code pages (libwine), against which the paths target checks the path rules.
+fuzz_packages=(clang libclang-rt-14-dev libwine)
 # What the Windows build needs besides: the MinGW-w64 cross compiler, Wine for its tests, and
 # 7-Zip, which packs the zip smaller than CPack does and lists its entries for the check.
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 p7zip-full)

@@ -102,7 +102,8 @@ void LaunchTest::initTestCase()
     useWinePrefix(m_prefix);
     for (const char *folder :
          {"drive_c/users/Public", "drive_c/Both", "drive_c/both", "drive_c/ΛΟΓΟΣ", "drive_c/DIŞ",
-          "drive_c/İzmir", "drive_c/Café", "drive_c/kelvin", "drive_c/Sun"})
+          "drive_c/İzmir", "drive_c/Café", "drive_c/kelvin", "drive_c/Sun", "drive_c/ǅ",
+          "drive_c/Ǉ", "drive_c/progra~1"})
         QVERIFY(QDir().mkpath(m_prefix + QStringLiteral("/") + QString::fromUtf8(folder)));
     createFile(m_prefix + QStringLiteral("/drive_c/Both/οδος.avs"), "script");
     QVERIFY(
@@ -239,6 +240,7 @@ void LaunchTest::windowsReadsTheSameFile_data()
     QTest::newRow("native, a folder ending in a dot") << "/home/jo/clips./a.avs" << false;
     QTest::newRow("native, a folder ending in a space") << "/home/jo/clips /a.avs" << false;
     QTest::newRow("native, a device name") << "/home/jo/nul.avs" << false;
+    QTest::newRow("native, a NUL, which ends the path where the drive is looked for") << QStringLiteral("/") + QChar(u'\0') + QStringLiteral("a.avs") << false;
     QTest::newRow("drive path, a device name") << R"(C:\scripts\COM1.avs)" << false;
     QTest::newRow("drive path, a folder ending in a dot") << R"(C:\scripts.\a.avs)" << false;
     QTest::newRow("POSIX only, Wine looks names up in any letter case: one of two exactly as given") << R"(C:\Both\a.avs)" << true;
@@ -253,6 +255,10 @@ void LaunchTest::windowsReadsTheSameFile_data()
     QTest::newRow("POSIX only, Wine looks names up in any letter case: e acute in capitals") << QStringLiteral("C:\\CAFÉ\\a.avs") << true;
     QTest::newRow("POSIX only, Wine looks names up in any letter case: Kelvin sign for k") << QStringLiteral("C:\\\u212Aelvin\\a.avs") << false;
     QTest::newRow("POSIX only, Wine looks names up in any letter case: long s for S") << QStringLiteral("C:\\\u017Fun\\a.avs") << false;
+    QTest::newRow("POSIX only, Wine looks names up in any letter case: dz for title-case Dz, which Wine leaves alone") << QStringLiteral("C:\\ǆ\\a.avs") << false;
+    QTest::newRow("POSIX only, Wine looks names up in any letter case: lj for capital LJ") << QStringLiteral("C:\\ǉ\\a.avs") << true;
+    QTest::newRow("POSIX only, Wine looks names up in any letter case: a tilde name, maybe another folder's short name") << QStringLiteral("C:\\PROGRA~1\\a.avs") << false;
+    QTest::newRow("POSIX only, Wine looks names up in any letter case: a tilde name as given") << QStringLiteral("C:\\progra~1\\a.avs") << true;
     QTest::newRow("POSIX only, Wine looks names up in any letter case: a file's final sigma") << QStringLiteral("C:\\Both\\ΟΔΟΣ.avs") << false;
     QTest::newRow("POSIX only, Wine looks names up in any letter case: nothing in any case: as given") << QStringLiteral("C:\\ñame\\a.avs") << true;
 }

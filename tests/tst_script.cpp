@@ -509,6 +509,10 @@ void ScriptTest::namesWindowsReadsAsAnotherFile_data()
     QTest::newRow("a colon in a folder") << R"(Z:\clips:1\holiday.avi)" << false;
     QTest::newRow("a colon after the drive's") << R"(C::\holiday.avi)" << false;
     QTest::newRow("a drive's name later in the path") << R"(Z:\home\c:\holiday.avi)" << false;
+    QTest::newRow("a tab in a folder") << "Z:\\clips\tnew\\holiday.avi" << false;
+    QTest::newRow("a NUL in a name") << QStringLiteral("C:\\clips\\a") + QChar(u'\0') + QStringLiteral("b.avs") << false;
+    QTest::newRow("the last control character") << "C:\\a\x1f.avs" << false;
+    QTest::newRow("DEL, which Windows allows") << "C:\\a\x7f.avs" << true;
 }
 // clang-format on
 

@@ -27,12 +27,14 @@ bool isDriveName(QStringView name)
 }
 
 // The characters no Windows name may hold: Windows reads them as wildcards, a stream's or a
-// drive's colon, or redirections, and never as the file so named.
+// drive's colon, or redirections, and never as the file so named; the control characters below
+// U+0020 (a NUL, a tab, a line feed), for which Wine opens no file at all.
 bool holdsReservedCharacter(QStringView name)
 {
     static constexpr QStringView reserved = u"<>:\"|?*";
-    return std::any_of(name.cbegin(), name.cend(),
-                       [](QChar character) { return reserved.contains(character); });
+    return std::any_of(name.cbegin(), name.cend(), [](QChar character) {
+        return character.unicode() < 0x20 || reserved.contains(character);
+    });
 }
 
 } // namespace

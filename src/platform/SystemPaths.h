@@ -47,9 +47,10 @@ QString windowsFormPath(const QString &path);
 // in a dot or a space, a device name in the last place (see windowsKeepsNames()). Under Wine,
 // besides, not a drive path with a name that matches several entries in other letter cases, and
 // not another path that holds a ".." (Windows takes away the name before it, this system goes up
-// from where a link leads), a backslash (a separator for Windows, a letter here), begins with a
-// drive letter and no separator (a path relative to that drive's current directory) or that no
-// drive of the prefix reaches. `lastName` as for nativeFilePath().
+// from where a link leads), a backslash (a separator for Windows, a letter here) or a NUL (where
+// this system's file functions end the path), begins with a drive letter and no separator (a path
+// relative to that drive's current directory) or that no drive of the prefix reaches.
+// `lastName` as for nativeFilePath().
 bool windowsReadsSameFile(const QString &path, LastName lastName = LastName::AnyCase);
 
 // The characters after which a path's file name begins.

@@ -126,14 +126,18 @@ char16_t widestFolding(char16_t unit)
 }
 
 // Whether `a` and `b` (which fold together) are the two cases of one letter that every folding
-// pairs alike: ASCII letters, and letters whose upper and lower case map one to one (é and É,
-// σ and Σ). Not the final sigma, the dotless ı or the dotted İ, the Kelvin sign, the long s, the
-// micro sign and their like: Wine's table pairs them otherwise than Qt does, or not at all.
+// pairs alike: ASCII letters, and letters that are each other's upper and lower case and fold
+// alike (é and É, σ and Σ). Not the final sigma, the dotless ı or the dotted İ, the Kelvin sign,
+// the long s, the micro sign, the title-case letters such as ǅ (whose lower case ǆ Wine pairs
+// with Ǆ alone) and their like: Wine's table pairs them otherwise than Qt does, or not at all.
 bool pairsAlike(char16_t a, char16_t b)
 {
     if (a < 0x80 && b < 0x80)
         return true;
-    return QChar::toUpper(a) == QChar::toUpper(b) && QChar::toLower(a) == QChar::toLower(b)
+    const auto upperAndLower = [](char16_t upper, char16_t lower) {
+        return QChar::toUpper(lower) == upper && QChar::toLower(upper) == lower;
+    };
+    return (upperAndLower(a, b) || upperAndLower(b, a))
            && QChar::toCaseFolded(a) == QChar::toCaseFolded(b);
 }
 
@@ -190,6 +194,15 @@ CaseMatch entryMatch(const char *entry, std::size_t size, const QString &name,
     return caseMatch(QFile::decodeName(QByteArray(entry, qsizetype(size))), name);
 }
 
+// Whether Wine may also take `name` for another entry's short name: Wine compares a name of the
+// DOS form (eight characters, a dot, three) that does not exist as given with the short name it
+// makes of each longer entry ("Program Files" may be "PROG~FBU"), and every such short name holds
+// a tilde. Which entry it then takes depends on the order the directory lists them.
+bool mayBeShortName(const QString &name)
+{
+    return name.contains(u'~');
+}
+
 // `name` (not empty) looked up in the entries `listing` (see folderListing()).
 CaseLookup lookUp(const std::string &listing, const QString &name)
 {
@@ -206,6 +219,8 @@ CaseLookup lookUp(const std::string &listing, const QString &name)
         else if (match == CaseMatch::Sure)
             lookup.found = QFile::decodeName(QByteArray(entry, qsizetype(size)));
     }
+    if (lookup.found && mayBeShortName(name))
+        lookup.unsure = true;
     return lookup;
 }
 
@@ -214,7 +229,8 @@ CaseLookup lookUp(const std::string &listing, const QString &name)
 // is listed only where the name itself does not exist, and once while a FolderListingsKept lives.
 // `unsure` where the name itself does not exist and which entry Wine takes is not sure: several
 // entries match it in other letter cases (Wine takes the first in the order the directory lists
-// them), or one matches only by a letter whose cases Wine may pair otherwise than this program.
+// them), one matches only by a letter whose cases Wine may pair otherwise than this program, or
+// the name may be another entry's short name (see mayBeShortName()).
 CaseLookup existingName(const QString &directory, const QString &name)
 {
     struct stat status = {};
@@ -448,9 +464,11 @@ bool windowsReadsSameFile(const QString &path, LastName lastName)
                           windowsNames(drivePath->rest), lastName);
         return !resolved.unsure && windowsKeepsNames(path);
     }
+    // A NUL ends the path for this system's file functions: the folders looked at for its drive
+    // would be others than the path names.
     static const QRegularExpression driveRelative(QStringLiteral("^[A-Za-z]:"));
     if (path.contains(u'\\') || driveRelative.match(path).hasMatch()
-        || path.split(u'/').contains(QStringLiteral("..")))
+        || path.split(u'/').contains(QStringLiteral("..")) || path.contains(QChar::Null))
         return false;
     const QString windows = windowsFormPath(path);
     return !windows.isEmpty() && windowsKeepsNames(windows);
