@@ -1,4 +1,4 @@
-// Arbitrary video paths, targets and free rates through the script's naming, its line, its
+// Arbitrary video paths, targets and other rates through the script's naming, its line, its
 // bytes and the Wine path forms: no crash, and the pieces always say what the program means them
 // to say.
 #include "Require.h"
@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const auto rate = static_cast<FrameRate>(choice % 5);
     const QString line = scriptLine(rate, video, otherRate);
-    if (rate == FrameRate::None) {
+    if (rate == FrameRate::Unchosen) {
         require(line.isEmpty());
         return 0;
     }

@@ -78,10 +78,11 @@ install_missing_packages() {
         "${missing[@]}" >/dev/null
 }
 
-# Configures build/ the first time; arguments go to CMake's configure step.
+# Configures build/ the first time, with the default preset of CMakePresets.json; arguments go to
+# CMake's configure step.
 configure() {
     if [ ! -f "$build_dir/build.ninja" ]; then
-        cmake -S "$repo_root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+        cmake -S "$repo_root" --preset default "$@"
     fi
 }
 

@@ -237,7 +237,7 @@ void FlatButtonTest::drawTransparentBitmap()
     QImage image = picture(target, format);
     const QImage bitmap = picture({"R.G", ".BB"});
     const QImage bitmapBefore = bitmap.copy();
-    DrawTransparentBitmap(image, bitmap, at.x(), at.y(), Key & RGB_MASK);
+    ::drawTransparentBitmap(image, bitmap, at.x(), at.y(), Key & RGB_MASK);
 
     QCOMPARE(rowsOf(image), expected);
     QCOMPARE(bitmap, bitmapBefore);

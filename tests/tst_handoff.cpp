@@ -195,9 +195,9 @@ void HandoffTest::scriptLineForEachFrameRate_data()
     QTest::newRow("no rate") << "noRateButton" << "" << ")";
     QTest::newRow("PAL") << "palButton" << "" << ", fps=25)";
     QTest::newRow("NTSC") << "ntscButton" << "" << ", fps=23.976)";
-    QTest::newRow("free") << "otherRateButton" << "29.97" << ", fps=29.97)";
-    QTest::newRow("free, empty") << "otherRateButton" << "" << ", fps=)";
-    QTest::newRow("free, unchecked text from the settings") << "otherRateButton" << "30 fps" << ", fps=30 fps)";
+    QTest::newRow("other rate") << "otherRateButton" << "29.97" << ", fps=29.97)";
+    QTest::newRow("other rate, empty") << "otherRateButton" << "" << ", fps=)";
+    QTest::newRow("other rate, unchecked text from the settings") << "otherRateButton" << "30 fps" << ", fps=30 fps)";
 }
 // clang-format on
 

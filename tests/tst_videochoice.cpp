@@ -246,10 +246,10 @@ void VideoChoiceTest::frameRateButtonsSetTheRateBox_data()
     QTest::newRow("no rate") << QStringList{"noRateButton"} << "0" << false;
     QTest::newRow("PAL") << QStringList{"noRateButton", "palButton"} << "25" << false;
     QTest::newRow("NTSC") << QStringList{"ntscButton"} << "23.976" << false;
-    QTest::newRow("free keeps the last token") << QStringList{"ntscButton", "otherRateButton"} << "23.976" << true;
+    QTest::newRow("other rate keeps the last token") << QStringList{"ntscButton", "otherRateButton"} << "23.976" << true;
     QTest::newRow("PAL replaces a typed rate") << QStringList{"otherRateButton", "type:30", "palButton"} << "25" << false;
-    QTest::newRow("free after PAL shows 25, enabled") << QStringList{"otherRateButton", "type:30", "palButton", "otherRateButton"} << "25" << true;
-    QTest::newRow("typed rate after free") << QStringList{"noRateButton", "otherRateButton", "type:\b2.5"} << "2.5" << true;
+    QTest::newRow("other rate after PAL shows 25, enabled") << QStringList{"otherRateButton", "type:30", "palButton", "otherRateButton"} << "25" << true;
+    QTest::newRow("typed rate after other rate") << QStringList{"noRateButton", "otherRateButton", "type:\b2.5"} << "2.5" << true;
 }
 // clang-format on
 

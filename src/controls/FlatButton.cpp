@@ -98,7 +98,7 @@ void TransparentBitmap::draw(QImage &target, int x, int y) const
     painter.drawImage(area.topLeft(), work);
 }
 
-void DrawTransparentBitmap(QImage &target, const QImage &bitmap, int x, int y,
+void drawTransparentBitmap(QImage &target, const QImage &bitmap, int x, int y,
                            QRgb transparentColour)
 {
     TransparentBitmap(bitmap, transparentColour).draw(target, x, y);

@@ -19,10 +19,10 @@ class QPainter;
 // It works as a masked blit does: a one-bit mask of the transparent colour and its inverse are
 // ANDed into a copy of the background and into a copy of the bitmap, the two are ORed, and only
 // that result is copied to the target. The bitmap itself is never written.
-void DrawTransparentBitmap(QImage &target, const QImage &bitmap, int x, int y,
+void drawTransparentBitmap(QImage &target, const QImage &bitmap, int x, int y,
                            QRgb transparentColour);
 
-// DrawTransparentBitmap in two steps, for a bitmap drawn again and again: the masks are built
+// drawTransparentBitmap in two steps, for a bitmap drawn again and again: the masks are built
 // once, when this is made, and every draw only combines them with the background.
 class TransparentBitmap
 {
@@ -33,7 +33,7 @@ public:
     // Made from this very bitmap (as it is now, see QImage::cacheKey) and transparent colour.
     bool isMadeFrom(const QImage &bitmap, QRgb transparentColour) const;
 
-    // As DrawTransparentBitmap(target, bitmap, x, y, transparentColour).
+    // As drawTransparentBitmap(target, bitmap, x, y, transparentColour).
     void draw(QImage &target, int x, int y) const;
     // The bitmap with its transparent colour left out, as a premultiplied picture: its opaque
     // pixels as they are, fully transparent ones elsewhere.

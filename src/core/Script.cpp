@@ -56,7 +56,7 @@ QString scriptLine(FrameRate rate, const QString &videoPath, const QString &othe
 {
     const QString opening = QStringLiteral("DirectShowSource(\"") + videoPath + u'"';
     switch (rate) {
-    case FrameRate::None:
+    case FrameRate::Unchosen:
         return {};
     case FrameRate::NoRate:
         return opening + u')';

@@ -28,8 +28,8 @@ ScriptName scriptNameAtTarget(ScriptName name, const QString &target);
 // The script file's path for a name: its directory, its base name and ".avs".
 QString scriptPathFor(const ScriptName &name);
 
-// Which frame-rate button is checked; None before any settings refresh has selected one.
-enum class FrameRate { None, NoRate, Pal, Ntsc, Other };
+// Which frame-rate button is checked; Unchosen before any settings refresh has selected one.
+enum class FrameRate { Unchosen, NoRate, Pal, Ntsc, Other };
 
 // The one line of the AviSynth script. `otherRate` is used as it stands, for the other rate only.
 // With no button checked the line is empty.

@@ -11,7 +11,7 @@ System *installed = nullptr;
 
 System::~System() = default;
 
-System &system()
+System &currentSystem()
 {
     if (installed)
         return *installed;
@@ -19,7 +19,7 @@ System &system()
     return real;
 }
 
-void setSystem(System *replacement)
+void setCurrentSystem(System *replacement)
 {
     installed = replacement;
 }

@@ -67,7 +67,7 @@ public:
 };
 
 // The system in use: the real one unless a test has installed another one.
-System &system();
+System &currentSystem();
 
 // Installs a system (a test fake); nullptr restores the real one. Does not take ownership.
-void setSystem(System *replacement);
+void setCurrentSystem(System *replacement);

@@ -87,7 +87,7 @@ FrameRate FrameRateChoice::checkedRate() const
         return FrameRate::Ntsc;
     if (m_otherRate->isChecked())
         return FrameRate::Other;
-    return FrameRate::None;
+    return FrameRate::Unchosen;
 }
 
 bool FrameRateChoice::eventFilter(QObject *watched, QEvent *event)

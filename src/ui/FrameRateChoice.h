@@ -19,8 +19,8 @@ bool isOtherRateCharacter(QChar typed);
 // every character the key filter would swallow taken out.
 QString otherRateCharacters(const QString &text);
 
-// The frame-rate choice: four radio buttons (no rate, PAL, NTSC, free) and the other-rate box,
-// which follows the selection. The main window and the settings dialog each have one.
+// The frame-rate choice: four radio buttons (no rate, PAL, NTSC, other rate) and the other-rate
+// box, which follows the selection. The main window and the settings dialog each have one.
 class FrameRateChoice : public QObject
 {
     Q_OBJECT
@@ -36,7 +36,7 @@ public:
     // Selects the choice for a stored frame-rate token; any other text becomes the other rate.
     void selectStored(const QString &token);
 
-    // The rate of the checked button; None while no button is checked.
+    // The rate of the checked button; Unchosen while no button is checked.
     FrameRate checkedRate() const;
 
 signals:

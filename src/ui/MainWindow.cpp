@@ -201,12 +201,12 @@ void MainWindow::restoreVideoPathColour()
 void MainWindow::handOff()
 {
     if (const std::optional<HandoffNotice> warning =
-            m_handoff.aviSynthWarning(m_settings.list(), system()))
+            m_handoff.aviSynthWarning(m_settings.list(), currentSystem()))
         showNotice(*warning);
     const HandoffRequest request{videoPathEdit->text(), m_frameRates->checkedRate(),
                                  otherRateEdit->text(), m_startDirectory};
     if (const std::optional<HandoffNotice> notice =
-            m_handoff.handOff(request, m_settings.list(), system()))
+            m_handoff.handOff(request, m_settings.list(), currentSystem()))
         showNotice(*notice);
 }
 

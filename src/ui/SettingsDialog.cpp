@@ -58,10 +58,10 @@ SettingsDialog::SettingsDialog(QWidget *mainWindow, ProgramSettings &settings)
 void SettingsDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // Each opening loads the controls afresh. Focus coming back from a message box or the browse
+    // Each opening shows the settings afresh. Focus coming back from a message box or the browse
     // dialog shows nothing, and a window restored by the desktop is no opening either.
     if (!event->spontaneous())
-        loadSettings();
+        showSettings();
 }
 
 void SettingsDialog::keyPressEvent(QKeyEvent *event)
@@ -90,7 +90,7 @@ const SettingsDialog::ChoiceControls &SettingsDialog::controlsFor(Setting settin
         [setting](const ChoiceControls &controls) { return controls.setting == setting; });
 }
 
-void SettingsDialog::loadSettings()
+void SettingsDialog::showSettings()
 {
     const SettingsValues shown = m_settings.shownValues();
     virtualDubPathEdit->setText(shown.value(Setting::VirtualDubPath));

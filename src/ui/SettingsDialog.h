@@ -28,8 +28,8 @@ public:
     SettingsValues settingsValues() const;
 
 public slots:
-    // Loads the controls from the settings as last loaded. Runs each time the dialog opens.
-    void loadSettings();
+    // Shows the settings as last loaded in the controls. Runs each time the dialog opens.
+    void showSettings();
     // Saves the settings from the controls and closes; on failure says why and stays open.
     void apply();
     // Lets the user browse for the VirtualDub program.

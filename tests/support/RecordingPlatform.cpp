@@ -5,12 +5,12 @@
 RecordingPlatform::RecordingPlatform()
 {
     setPlatform(this);
-    setSystem(this);
+    setCurrentSystem(this);
 }
 
 RecordingPlatform::~RecordingPlatform()
 {
-    setSystem(nullptr);
+    setCurrentSystem(nullptr);
     setPlatform(nullptr);
 }
 
