@@ -61,7 +61,7 @@ void VideoChoiceTest::cancelEmptiesTheBox()
 void VideoChoiceTest::theBoxsPathNamesTheScript_data()
 {
     QTest::addColumn<QString>("chosen"); // in the dialog first; empty for no choice
-    QTest::addColumn<QString>("typed");  // then typed into the emptied box; empty to keep the choice
+    QTest::addColumn<QString>("typed");  // then typed into the emptied box (in the start directory, or as it stands where it begins with "./"); empty to keep the choice
     QTest::addColumn<QString>("script");
 
     QTest::newRow("chosen") << "clips/holiday.avi" << "" << "clips/holiday.avs";
@@ -69,6 +69,7 @@ void VideoChoiceTest::theBoxsPathNamesTheScript_data()
     QTest::newRow("typed over another folder's video") << "other/My Film.mpeg" << "clips/holiday.avi" << "clips/holiday.avs";
     QTest::newRow("chosen, then edited to another name") << "clips/holiday.avi" << "clips/summer.avi" << "clips/summer.avs";
     QTest::newRow("typed with spaces") << "" << "clips/my summer.avi" << "clips/my_summer.avs";
+    QTest::newRow("typed relative to the start directory") << "" << "./clips/holiday.avi" << "clips/holiday.avs";
 }
 // clang-format on
 
@@ -85,12 +86,13 @@ void VideoChoiceTest::theBoxsPathNamesTheScript()
         run.open(run.path(chosen));
     if (!typed.isEmpty()) {
         run.window().videoPathEdit->clear();
-        QTest::keyClicks(run.window().videoPathEdit, run.path(typed));
+        QTest::keyClicks(run.window().videoPathEdit,
+                         typed.startsWith(QLatin1String("./")) ? typed.mid(2) : run.path(typed));
     }
     run.window().handOffButton->click();
 
     // Written under the name of the video in the box, and nowhere else.
-    const QString expected = run.path(script);
+    const QString expected = QDir::toNativeSeparators(run.path(script));
     QVERIFY(QFile::exists(expected));
     QCOMPARE(run.recorder().starts.size(), 1);
     QCOMPARE(run.recorder().starts.constFirst().argument, expected);

@@ -5,7 +5,9 @@
 #include "core/WindowsNames.h"
 #include "platform/System.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -113,6 +115,18 @@ std::optional<HandoffNotice> videoFault(const HandoffRequest &request, const Sys
     return std::nullopt;
 }
 
+// A video path typed without the folders in front of it (a relative one) names a file in the
+// working directory, where the check for the video finds it: the script goes beside it, and
+// AviSynth gets its whole path. A drive path stays as it is, and so do "." and "..", which only
+// the system may resolve (a link may stand before them).
+QString absoluteVideoPath(const QString &path)
+{
+    static const QRegularExpression drivePath(QStringLiteral("\\A[A-Za-z]:"));
+    if (path.isEmpty() || QDir::isAbsolutePath(path) || drivePath.match(path).hasMatch())
+        return path;
+    return QDir::toNativeSeparators(QDir::current().absoluteFilePath(path));
+}
+
 } // namespace
 
 std::optional<HandoffNotice> Handoff::aviSynthWarning(const SettingsList &settings,
@@ -127,9 +141,11 @@ std::optional<HandoffNotice> Handoff::aviSynthWarning(const SettingsList &settin
     return std::nullopt;
 }
 
-std::optional<HandoffNotice> Handoff::handOff(const HandoffRequest &request,
+std::optional<HandoffNotice> Handoff::handOff(const HandoffRequest &given,
                                               const SettingsList &settings, System &system)
 {
+    HandoffRequest request = given;
+    request.video = absoluteVideoPath(given.video);
     // A folder looked up in any letter case is listed once, however often its names are.
     const FolderListingsKept listings;
     if (std::optional<HandoffNotice> fault = winePrefixFault(system))

@@ -48,8 +48,8 @@ public:
     // The hand-off itself: checks the settings and the request, writes the script, starts
     // VirtualDub or notes where the script is. Returns what to show, or nothing when all went
     // well and there is nothing to say.
-    std::optional<HandoffNotice> handOff(const HandoffRequest &request,
-                                         const SettingsList &settings, System &system);
+    std::optional<HandoffNotice> handOff(const HandoffRequest &given, const SettingsList &settings,
+                                         System &system);
 
     // Removes the last script when the settings ask for scripts to be deleted: before the open
     // command chooses another video.
