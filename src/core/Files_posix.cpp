@@ -1,6 +1,8 @@
 #include "core/Files.h"
 
+#include "core/FileAttributes_posix.h"
 #include "core/FileDescriptor_posix.h"
+#include "core/PathWalk_posix.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -9,7 +11,6 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <vector>
@@ -60,12 +61,6 @@ std::optional<QByteArray> readAll(int fd, qint64 limit)
     }
 }
 
-// Files of the user running the program and root's are trusted, as git trusts repositories.
-bool isForeign(uid_t owner)
-{
-    return owner != ::geteuid() && owner != 0;
-}
-
 QString foreignOwnerOf(const struct stat &status)
 {
     return isForeign(status.st_uid) ? userName(status.st_uid) : QString();
@@ -90,123 +85,6 @@ bool othersMayWriteTo(int directory)
 bool isLinkedIntoSharedFolder(const struct stat &file, int directory)
 {
     return S_ISREG(file.st_mode) && file.st_nlink > 1 && othersMayWriteTo(directory);
-}
-
-// The system follows at most 40 links in one path.
-constexpr int MostLinksFollowed = 40;
-
-// Where a walk along a path ends: the open directory that holds the last name, and the name.
-struct WalkEnd
-{
-    int directory = -1; // the caller closes it
-    QByteArray name;
-    int error = 0;
-    QString foreignLinkOwner;  // the link of another user that stopped the walk
-    bool leadsNowhere = false; // the last name's links lead to nothing, or loop
-};
-
-// The target of the link open (without following it) as `link`.
-std::optional<QByteArray> linkTarget(int link)
-{
-    QByteArray target(256, Qt::Uninitialized);
-    for (;;) {
-        const ssize_t got = ::readlinkat(link, "", target.data(), size_t(target.size()));
-        if (got < 0)
-            return std::nullopt;
-        if (got < target.size()) {
-            target.truncate(got);
-            return target;
-        }
-        target.resize(target.size() * 2);
-    }
-}
-
-// The names of a path, in order; "." names nothing and drops out.
-void prependNames(QByteArrayList &names, const QByteArray &path)
-{
-    QByteArrayList front;
-    for (const QByteArray &name : path.split('/'))
-        if (!name.isEmpty() && name != ".")
-            front << name;
-    names = front + names;
-}
-
-// Walks `path` one name at a time from the root or the working directory, as the system would,
-// with every step taken from the directory opened before it, so nothing swapped behind the walk
-// changes where it leads. Each link met on the way is followed only when it belongs to the user
-// or root; the last name's links only where `lastLink` says so.
-WalkEnd walk(const QByteArray &path, LastLink lastLink)
-{
-    WalkEnd end;
-    FileDescriptor directory(
-        ::open(path.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    QByteArrayList names;
-    prependNames(names, path);
-    if (names.isEmpty() || path.endsWith('/')) {
-        end.error = EISDIR;
-        return end;
-    }
-    int linksFollowed = 0;
-    bool lastCameFromLink = false;
-    while (directory.isOpen()) {
-        const QByteArray name = names.takeFirst();
-        const bool last = names.isEmpty();
-        if (last && lastLink == LastLink::Kept) {
-            end.directory = directory.release();
-            end.name = name;
-            return end;
-        }
-        FileDescriptor next(
-            ::openat(directory.get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        struct stat status = {};
-        if (!next.isOpen() || ::fstat(next.get(), &status) != 0) {
-            end.error = errno;
-            // A last name that is not there yet is where the file is made, unless a link
-            // promised a file there.
-            if (last && end.error == ENOENT) {
-                end.directory = directory.release();
-                end.name = name;
-                end.leadsNowhere = lastCameFromLink;
-            }
-            return end;
-        }
-        if (S_ISLNK(status.st_mode)) {
-            if (isForeign(status.st_uid)) {
-                end.foreignLinkOwner = userName(status.st_uid);
-                return end;
-            }
-            const std::optional<QByteArray> target = linkTarget(next.get());
-            if (!target || ++linksFollowed > MostLinksFollowed) {
-                end.error = target ? ELOOP : errno;
-                end.leadsNowhere = last;
-                if (last) {
-                    end.directory = directory.release();
-                    end.name = name;
-                }
-                return end;
-            }
-            if (target->startsWith('/'))
-                directory.reset(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
-            prependNames(names, *target);
-            lastCameFromLink = last;
-            // A link to "/" or "." leads to the directory itself.
-            if (names.isEmpty())
-                names << ".";
-            continue;
-        }
-        if (last) {
-            end.directory = directory.release();
-            end.name = name;
-            return end;
-        }
-        if (!S_ISDIR(status.st_mode)) {
-            end.error = ENOTDIR;
-            return end;
-        }
-        directory.reset(next.release());
-    }
-    end.error = errno;
-    return end;
 }
 
 // Where the directory takes no new file, the file itself may still be written.
@@ -265,69 +143,6 @@ bool linkUnnamed(int fd, int directory, QByteArray &name)
     return false;
 }
 
-// The names of a file's extended attributes (the ACL among them); nothing when they cannot be
-// listed.
-std::optional<std::vector<QByteArray>> attributeNames(int fd)
-{
-    for (;;) {
-        const ssize_t size = ::flistxattr(fd, nullptr, 0);
-        if (size < 0)
-            return errno == ENOTSUP ? std::optional(std::vector<QByteArray>()) : std::nullopt;
-        QByteArray list(size, Qt::Uninitialized);
-        const ssize_t got = ::flistxattr(fd, list.data(), size_t(list.size()));
-        if (got < 0 && errno == ERANGE)
-            continue;
-        if (got < 0)
-            return std::nullopt;
-        std::vector<QByteArray> names;
-        for (const QByteArray &name : list.left(got).split('\0'))
-            if (!name.isEmpty())
-                names.push_back(name);
-        return names;
-    }
-}
-
-std::optional<QByteArray> attributeValue(int fd, const QByteArray &name)
-{
-    for (;;) {
-        const ssize_t size = ::fgetxattr(fd, name.constData(), nullptr, 0);
-        if (size < 0)
-            return std::nullopt;
-        QByteArray value(size, Qt::Uninitialized);
-        const ssize_t got = ::fgetxattr(fd, name.constData(), value.data(), size_t(value.size()));
-        if (got < 0 && errno == ERANGE)
-            continue;
-        if (got < 0)
-            return std::nullopt;
-        value.truncate(got);
-        return value;
-    }
-}
-
-// Hands the replaced file's group, permission bits and extended attributes (its ACL too) on to
-// the new file; false when any of them cannot be. The permission bits go first: setting the ACL
-// sets the group bits to its mask, as the old file has them.
-bool handOnAttributes(int from, const struct stat &previous, int to)
-{
-    struct stat status = {};
-    if (::fstat(to, &status) != 0)
-        return false;
-    if (status.st_gid != previous.st_gid && ::fchown(to, uid_t(-1), previous.st_gid) != 0)
-        return false;
-    if (::fchmod(to, previous.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO)) != 0)
-        return false;
-    const std::optional<std::vector<QByteArray>> names = attributeNames(from);
-    if (!names)
-        return false;
-    for (const QByteArray &name : *names) {
-        const std::optional<QByteArray> value = attributeValue(from, name);
-        if (!value
-            || ::fsetxattr(to, name.constData(), value->constData(), size_t(value->size()), 0) != 0)
-            return false;
-    }
-    return true;
-}
-
 QString noRoomReason(int error)
 {
     return QStringLiteral("The disk has no room for its new contents (%1), so it is left as it "
@@ -340,7 +155,7 @@ QString noRoomReason(int error)
 FilePlace::FilePlace(const QString &path, LastLink lastLink) : m_path(path)
 {
     // O_PATH: the directories are only places to act in; they need not be readable.
-    WalkEnd end = walk(encoded(path), lastLink);
+    WalkEnd end = walkToPlace(encoded(path), lastLink);
     m_directory = end.directory;
     m_name = std::move(end.name);
     m_openError = end.error;
