@@ -1,7 +1,5 @@
 #include "ui/ScreenReaderNames.h"
 
-#include "ui/KeyboardAccess.h"
-
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QAction>
