@@ -1412,13 +1412,15 @@ void HandoffTest::pathsTooLongForWindowsAreRefused()
     }
     const QString longPath = folder + u'/' + fileName;
     QCOMPARE(windowsReadsAs(longPath).size(), length);
+    // In the system's own form, as the open dialog gives a video and a user types a target.
     QString video = run.video;
     if (path == QLatin1String("video")) {
-        video = longPath;
+        video = QDir::toNativeSeparators(longPath);
         createFile(video);
     } else {
         QVERIFY(QDir().mkpath(folder));
-        run.settings.setValue(Setting::ScriptTarget, folder + u'/');
+        run.settings.setValue(Setting::ScriptTarget,
+                              QDir::toNativeSeparators(folder) + QDir::separator());
     }
     run.handOff(video);
 
