@@ -126,7 +126,8 @@ void WaylandWindowsTest::windowsKeepTheirFixedFrame()
     QFETCH(QString, picture);
 
     AppUnderTest app(settingsBytes(fileLinesWithValues(
-        {"", "false", "false", "25", "false", "true", "eng", "same as video"})));
+        defaultsWith({{Setting::AviSynthCheck, SettingsToken::False},
+                      {Setting::ScriptForward, SettingsToken::False}}))));
     app.mainWindow->refreshSettings();
     QWidget *main = app.mainWindow.get();
     QVERIFY(showDrawn(main));
