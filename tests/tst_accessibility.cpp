@@ -435,10 +435,10 @@ void AccessibilityTest::focusComesBackAfterAPrompt()
     QFETCH(int, key);
     QFETCH(QString, focusAfter);
 
-    AppUnderTest app(settingsWithValues(defaultsWith(
-        {{Setting::AviSynthCheck, SettingsToken::False},
-         {Setting::AutoStart, autoStart ? SettingsToken::True : SettingsToken::False},
-         {Setting::ScriptForward, SettingsToken::False}})));
+    AppUnderTest app(settingsWithValues(
+        defaultsWith({{Setting::AviSynthCheck, SettingsToken::False},
+                      {Setting::AutoStart, autoStart ? SettingsToken::True : SettingsToken::False},
+                      {Setting::ScriptForward, SettingsToken::False}})));
     app.mainWindow->refreshSettings();
     // Each prompt leaves no window active, as window managers sometimes do.
     app.recorder.promptsLoseTheActivation = true;

@@ -205,7 +205,8 @@ void LanguageTest::emptyListGetsACompleteFile()
     QVERIFY(QDir().rmdir(app.settingsPath()));
 
     app.mainWindow->germanAction->trigger();
-    const SettingsValues written = defaultsWith({{Setting::FrameRate, ""}, {Setting::Language, "deu"}});
+    const SettingsValues written =
+        defaultsWith({{Setting::FrameRate, ""}, {Setting::Language, "deu"}});
     QCOMPARE(app.settingsBytes(), settingsWithValues(written));
     QCOMPARE(MainWindowProbe::settingsLines(*app.mainWindow), fileLinesWithValues(written));
     QCOMPARE(captionsOnScreen(app), captionsOfTable(refreshCaptions(), u"deu"_s));

@@ -51,7 +51,8 @@ void ProgramSettingsTest::refresh_data()
         << u"missing"_s << SettingsFile::defaultLines() << QString() << QString();
     QTest::newRow("a file of the user's")
         << u"file"_s
-        << fileLinesWithValues({{Setting::VirtualDubPath, u"C:\\VD.exe"_s}, {Setting::AviSynthCheck, u"false"_s}})
+        << fileLinesWithValues(
+               {{Setting::VirtualDubPath, u"C:\\VD.exe"_s}, {Setting::AviSynthCheck, u"false"_s}})
         << QString() << QString();
     QTest::newRow("a file larger than any settings file: the load refuses it")
         << u"oversized"_s << QStringList() << QString() << u"Fehler!"_s;
@@ -162,7 +163,8 @@ void ProgramSettingsTest::saveLoadsTheFileAgainAndNamesEverySetting()
     // Loaded again: the list holds what was written, the language line the language in use,
     // which no language was applied to yet.
     QCOMPARE(SettingsListProbe::lines(settings.list()),
-             fileLinesWithValues(defaultsWith({{Setting::FrameRate, u"30"_s}, {Setting::Language, QString()}})));
+             fileLinesWithValues(
+                 defaultsWith({{Setting::FrameRate, u"30"_s}, {Setting::Language, QString()}})));
 }
 
 void ProgramSettingsTest::failedSaveTellsNoOne()

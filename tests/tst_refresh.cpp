@@ -131,7 +131,8 @@ struct Snapshot
           frameRate(checkedFrameRate(*app.mainWindow)),
           rateText(app.mainWindow->otherRateEdit->text()),
           rateEnabled(app.mainWindow->otherRateEdit->isEnabled()),
-          languageCode(MainWindowProbe::languageCode(*app.mainWindow)), captions(visibleCaptions(app))
+          languageCode(MainWindowProbe::languageCode(*app.mainWindow)),
+          captions(visibleCaptions(app))
     {}
     bool operator==(const Snapshot &) const = default;
 };
@@ -450,8 +451,7 @@ void RefreshTest::unreadableFileShowsTheGermanBoxAndKeepsTheList()
     QCOMPARE(app.recorder.messages.size(), 1);
     QCOMPARE(app.recorder.messages.constFirst().caption, QStringLiteral("Fehler!"));
     QVERIFY(app.recorder.messages.constFirst().text.contains(QStringLiteral("Einstellungsdatei")));
-    QVERIFY(
-        app.recorder.messages.constFirst().text.contains(app.settingsPath()));
+    QVERIFY(app.recorder.messages.constFirst().text.contains(app.settingsPath()));
     QVERIFY(app.recorder.errors.isEmpty());
     QVERIFY(Snapshot(app) == loaded);
 
@@ -461,8 +461,8 @@ void RefreshTest::unreadableFileShowsTheGermanBoxAndKeepsTheList()
         kind == QLatin1String("oversized") ? app.settingsBytes() : QByteArray();
     app.mainWindow->englishAction->trigger();
     QCOMPARE(app.recorder.errors.size(), 1);
-    QVERIFY(app.recorder.errors.constFirst().startsWith(
-        "Cannot create file \"" + app.settingsPath() + "\". "));
+    QVERIFY(app.recorder.errors.constFirst().startsWith("Cannot create file \"" + app.settingsPath()
+                                                        + "\". "));
     const QFileInfo after(app.settingsPath());
     QCOMPARE(after.isSymLink(), before.isSymLink());
     QCOMPARE(after.isFile(), before.isFile());
@@ -547,8 +547,9 @@ void RefreshTest::deletedStartDirectoryWritesNothing()
     // The box names no file: the settings path is empty.
     windows.mainWindow->refreshSettings();
     QCOMPARE(start.recorder.errors.size(), 1);
-    QVERIFY2(start.recorder.errors.constFirst().startsWith(QStringLiteral("Cannot create file \"\". ")),
-             qPrintable(start.recorder.errors.constFirst()));
+    QVERIFY2(
+        start.recorder.errors.constFirst().startsWith(QStringLiteral("Cannot create file \"\". ")),
+        qPrintable(start.recorder.errors.constFirst()));
     QVERIFY(MainWindowProbe::settingsLines(*windows.mainWindow).isEmpty());
 }
 
@@ -597,8 +598,9 @@ void RefreshTest::undecodableStartDirectoryReadsAndWritesNothing()
     windows.mainWindow->refreshSettings();
     // The box names no file: the settings path is empty.
     QCOMPARE(start.recorder.errors.size(), 1);
-    QVERIFY2(start.recorder.errors.constFirst().startsWith(QStringLiteral("Cannot create file \"\". ")),
-             qPrintable(start.recorder.errors.constFirst()));
+    QVERIFY2(
+        start.recorder.errors.constFirst().startsWith(QStringLiteral("Cannot create file \"\". ")),
+        qPrintable(start.recorder.errors.constFirst()));
 
     QVERIFY(MainWindowProbe::settingsLines(*windows.mainWindow).isEmpty());
     // The start directory itself, which Qt reaches only as the current one.

@@ -19,7 +19,15 @@ namespace {
 
 // The values a first start writes.
 const SettingsValues Defaults = defaultValues();
-const SettingsValues OtherTokens = {{Setting::VirtualDubPath, "C:\\Programme\\VirtualDub\\VirtualDub.exe"}, {Setting::AviSynthCheck, "false"}, {Setting::AutoStart, "true"}, {Setting::FrameRate, "0"}, {Setting::ScriptForward, "false"}, {Setting::ScriptDelete, "false"}, {Setting::Language, "eng"}, {Setting::ScriptTarget, "C:\\"}};
+const SettingsValues OtherTokens = {
+    {Setting::VirtualDubPath, "C:\\Programme\\VirtualDub\\VirtualDub.exe"},
+    {Setting::AviSynthCheck, "false"},
+    {Setting::AutoStart, "true"},
+    {Setting::FrameRate, "0"},
+    {Setting::ScriptForward, "false"},
+    {Setting::ScriptDelete, "false"},
+    {Setting::Language, "eng"},
+    {Setting::ScriptTarget, "C:\\"}};
 
 const QString DefaultsShown =
     u"virtualDubPathEdit= aviSynthYesButton palButton sameAsVideoButton otherRateEdit=25(disabled)"_s;
@@ -117,7 +125,11 @@ void SettingsDialogTest::valuesWithoutTokenKeepTheLastLoadedState()
     QVERIFY(withSettingsDialog(app, [](SettingsDialog &dialog) { clickOn(dialog.cancelButton); }));
 
     // The file changes behind the program's back; the next refresh loads it.
-    const SettingsValues noTokens = {{Setting::VirtualDubPath, ""}, {Setting::AviSynthCheck, "TRUE"}, {Setting::AutoStart, "yes"}, {Setting::FrameRate, "25"}, {Setting::ScriptForward, "False"}, {Setting::ScriptDelete, " true"}, {Setting::Language, "eng"}, {Setting::ScriptTarget, "same as Video"}};
+    const SettingsValues noTokens = {
+        {Setting::VirtualDubPath, ""},     {Setting::AviSynthCheck, "TRUE"},
+        {Setting::AutoStart, "yes"},       {Setting::FrameRate, "25"},
+        {Setting::ScriptForward, "False"}, {Setting::ScriptDelete, " true"},
+        {Setting::Language, "eng"},        {Setting::ScriptTarget, "same as Video"}};
     app.writeSettings(settingsWithValues(noTokens));
     app.mainWindow->refreshSettings();
 
@@ -128,8 +140,14 @@ void SettingsDialogTest::valuesWithoutTokenKeepTheLastLoadedState()
         QCOMPARE(dialogState(dialog), lastLoaded);
         clickOn(dialog.applyButton);
     }));
-    QCOMPARE(app.settingsBytes(),
-             settingsWithValues({{Setting::VirtualDubPath, ""}, {Setting::AviSynthCheck, "false"}, {Setting::AutoStart, "true"}, {Setting::FrameRate, "25"}, {Setting::ScriptForward, "false"}, {Setting::ScriptDelete, "false"}, {Setting::Language, "eng"}, {Setting::ScriptTarget, "C:\\"}}));
+    QCOMPARE(app.settingsBytes(), settingsWithValues({{Setting::VirtualDubPath, ""},
+                                                      {Setting::AviSynthCheck, "false"},
+                                                      {Setting::AutoStart, "true"},
+                                                      {Setting::FrameRate, "25"},
+                                                      {Setting::ScriptForward, "false"},
+                                                      {Setting::ScriptDelete, "false"},
+                                                      {Setting::Language, "eng"},
+                                                      {Setting::ScriptTarget, "C:\\"}}));
 }
 
 void SettingsDialogTest::applyWritesTheUsersEditsAndRefreshesTheMainWindow()
@@ -148,7 +166,14 @@ void SettingsDialogTest::applyWritesTheUsersEditsAndRefreshesTheMainWindow()
         QVERIFY(!dialog.isVisible());
     }));
 
-    const SettingsValues applied = {{Setting::VirtualDubPath, "/opt/vd/VirtualDub.exe"}, {Setting::AviSynthCheck, "false"}, {Setting::AutoStart, "true"}, {Setting::FrameRate, "23.976"}, {Setting::ScriptForward, "false"}, {Setting::ScriptDelete, "false"}, {Setting::Language, "eng"}, {Setting::ScriptTarget, "C:\\"}};
+    const SettingsValues applied = {{Setting::VirtualDubPath, "/opt/vd/VirtualDub.exe"},
+                                    {Setting::AviSynthCheck, "false"},
+                                    {Setting::AutoStart, "true"},
+                                    {Setting::FrameRate, "23.976"},
+                                    {Setting::ScriptForward, "false"},
+                                    {Setting::ScriptDelete, "false"},
+                                    {Setting::Language, "eng"},
+                                    {Setting::ScriptTarget, "C:\\"}};
     QCOMPARE(app.settingsBytes(), settingsWithValues(applied));
     // The refresh has reloaded the file and set the main window's frame rate from it.
     QCOMPARE(MainWindowProbe::settingsLines(*app.mainWindow), fileLinesWithValues(applied));
@@ -172,7 +197,8 @@ void SettingsDialogTest::otherRateIsTypedThroughTheKeyFilter()
         QCOMPARE(dialog.otherRateEdit->text(), u"2997.97"_s);
         clickOn(dialog.applyButton);
     }));
-    QCOMPARE(app.settingsBytes(), settingsWithValues(defaultsWith({{Setting::FrameRate, "2997.97"}})));
+    QCOMPARE(app.settingsBytes(),
+             settingsWithValues(defaultsWith({{Setting::FrameRate, "2997.97"}})));
     QVERIFY(app.mainWindow->otherRateButton->isChecked());
     QCOMPARE(app.mainWindow->otherRateEdit->text(), u"2997.97"_s);
 }
@@ -246,7 +272,8 @@ void SettingsDialogTest::emptyListAfterAFailedStartGivesACompleteFile()
         clickOn(dialog.applyButton);
         QVERIFY(!dialog.isVisible());
     }));
-    const SettingsValues written = defaultsWith({{Setting::FrameRate, ""}, {Setting::Language, ""}});
+    const SettingsValues written =
+        defaultsWith({{Setting::FrameRate, ""}, {Setting::Language, ""}});
     QCOMPARE(app.settingsBytes(), settingsWithValues(written));
     QCOMPARE(MainWindowProbe::settingsLines(*app.mainWindow), fileLinesWithValues(written));
     QCOMPARE(app.recorder.errors.size(), 1);
@@ -312,7 +339,8 @@ void SettingsDialogTest::browse()
     }));
     QCOMPARE(app.recorder.openFileFilters,
              QStringList{u"VirtualDub|virtualdub.exe|Andere|*.exe"_s});
-    QCOMPARE(app.settingsBytes(), settingsWithValues(defaultsWith({{Setting::VirtualDubPath, path}})));
+    QCOMPARE(app.settingsBytes(),
+             settingsWithValues(defaultsWith({{Setting::VirtualDubPath, path}})));
 }
 
 // Table rows stay one case per line.
@@ -515,7 +543,8 @@ void SettingsDialogTest::enterPressesTheFocusedButtonOnly()
     QVERIFY(!closedByEscape);
     QCOMPARE(closedByEnter, closes);
     QCOMPARE(app.settingsBytes(),
-             settingsWithValues(writes ? defaultsWith({{Setting::VirtualDubPath, u"vd.exe"_s}}) : Defaults));
+             settingsWithValues(writes ? defaultsWith({{Setting::VirtualDubPath, u"vd.exe"_s}})
+                                       : Defaults));
 }
 
 QTEST_MAIN(SettingsDialogTest)

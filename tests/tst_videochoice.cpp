@@ -232,7 +232,8 @@ void VideoChoiceTest::droppedFileCountsAsChosenInTheDialog()
     QCOMPARE(run.window().videoPathEdit->text(), taken ? dropped : run.video);
     QCOMPARE(MainWindowProbe::handoff(run.window()).scriptName().baseName,
              taken ? QStringLiteral("other_film") : QStringLiteral("holiday"));
-    QCOMPARE(MainWindowProbe::handoff(run.window()).scriptName().directory, run.path(QStringLiteral("clips/")));
+    QCOMPARE(MainWindowProbe::handoff(run.window()).scriptName().directory,
+             run.path(QStringLiteral("clips/")));
     QCOMPARE(run.recorder().starts.size(), taken ? 2 : 1);
     QCOMPARE(QFile::exists(run.path(QStringLiteral("clips/other_film.avs"))), taken);
 }

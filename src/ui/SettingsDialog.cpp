@@ -136,8 +136,7 @@ SettingsValues SettingsDialog::settingsValues() const
             values.insert(row.setting, controls.text->text());
             break;
         case SettingKind::TokenPair:
-            values.insert(row.setting,
-                          QLatin1String(controls.on->isChecked() ? row.on : row.off));
+            values.insert(row.setting, QLatin1String(controls.on->isChecked() ? row.on : row.off));
             break;
         case SettingKind::Language:
             break;

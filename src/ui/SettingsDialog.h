@@ -26,17 +26,17 @@ public:
     static inline const QString VirtualDubFilter =
         QStringLiteral("VirtualDub|virtualdub.exe|Andere|*.exe");
 
-public slots:
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private slots:
     // Shows the settings as last loaded in the controls. Runs each time the dialog opens.
     void showSettings();
     // Saves the settings from the controls and closes; on failure says why and stays open.
     void apply();
     // Lets the user browse for the VirtualDub program.
     void browseForVirtualDub();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The settings as the controls hold them.

@@ -125,9 +125,9 @@ void WaylandWindowsTest::windowsKeepTheirFixedFrame()
     QFETCH(CaptionRow::Window, which);
     QFETCH(QString, picture);
 
-    AppUnderTest app(settingsBytes(fileLinesWithValues(
-        defaultsWith({{Setting::AviSynthCheck, SettingsToken::False},
-                      {Setting::ScriptForward, SettingsToken::False}}))));
+    AppUnderTest app(settingsBytes(
+        fileLinesWithValues(defaultsWith({{Setting::AviSynthCheck, SettingsToken::False},
+                                          {Setting::ScriptForward, SettingsToken::False}}))));
     app.mainWindow->refreshSettings();
     QWidget *main = app.mainWindow.get();
     QVERIFY(showDrawn(main));
