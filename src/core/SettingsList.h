@@ -33,8 +33,6 @@ public:
     bool holds(Setting setting, const QString &token) const { return value(setting) == token; }
     void setValue(Setting setting, const QString &text);
 
-    void setLines(QStringList lines) { m_lines = std::move(lines); }
-
 private:
     // Tests read the lines whole (tests/support/SettingsFiles.h).
     friend struct SettingsListProbe;

@@ -84,12 +84,6 @@ inline constexpr auto SettingsTable = std::to_array<SettingRow>({
 });
 // clang-format on
 
-// The row of a setting.
-constexpr const SettingRow &settingRow(Setting setting)
-{
-    return SettingsTable[std::size_t(setting)];
-}
-
 namespace SettingsTableChecks {
 
 constexpr bool given(const char *text)

@@ -60,7 +60,7 @@ std::optional<SettingsNotice> ProgramSettings::refresh()
     std::optional<QStringList> loaded = SettingsFile::load(path);
     if (!loaded)
         return loadFailure(path);
-    m_state.settings.setLines(std::move(*loaded));
+    m_state.settings = SettingsList(std::move(*loaded));
     emit changed(everySetting());
     return std::nullopt;
 }
