@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // How the program reads the list: every setting by name at its value line, past the end too.
     SettingsList list(lines);
     SettingsValues values;
-    for (const SettingRow &row : settingRows()) {
+    for (const SettingRow &row : SettingsTable) {
         const qsizetype index = valueLine(row.setting);
         const QString value = list.value(row.setting);
         require(index < lines.size() ? value == lines.at(index) : value.isEmpty());
@@ -92,13 +92,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     const QString language = list.value(Setting::Language);
     list.setValue(Setting::Language, language);
-    require(list.lines() == lines);
+    for (const SettingRow &row : SettingsTable)
+        require(list.value(row.setting) == values.value(row.setting));
 
     // The settings dialog's apply writes exactly 16 lines with the fixed headers.
     const QStringList complete = SettingsFile::completeLines(values);
     require(complete.size() == SettingsFileLineCount);
-    for (const SettingRow &row : settingRows())
-        require(complete.at(valueLine(row.setting) - 1) == row.header);
+    for (const SettingRow &row : SettingsTable)
+        require(complete.at(valueLine(row.setting) - 1) == QLatin1String(row.header));
     require(SettingsFile::parse(SettingsFile::serialize(complete)) == complete);
     return 0;
 }

@@ -79,7 +79,7 @@ void AboutTest::texts()
     // The English interface leaves this window as designed.
     AppUnderTest app;
     app.mainWindow->refreshSettings();
-    QCOMPARE(app.mainWindow->settingsState().languageCode, QStringLiteral("eng"));
+    QCOMPARE(MainWindowProbe::languageCode(*app.mainWindow), QStringLiteral("eng"));
 
     QObject *object = control == QLatin1String("AboutWindow")
                           ? app.aboutWindow()

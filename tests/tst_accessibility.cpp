@@ -20,8 +20,9 @@ namespace {
 // Nothing in the way of a hand-off that finds no video: no AviSynth check, no VirtualDub needed.
 QByteArray settingsIn(const QString &language)
 {
-    return settingsWithValues(
-        {"", "false", "false", "25", "false", "true", language, "same as video"});
+    return settingsWithValues(defaultsWith({{Setting::AviSynthCheck, SettingsToken::False},
+                                            {Setting::ScriptForward, SettingsToken::False},
+                                            {Setting::Language, language}}));
 }
 
 QAction *command(const AppUnderTest &app, const QString &code)
@@ -434,8 +435,10 @@ void AccessibilityTest::focusComesBackAfterAPrompt()
     QFETCH(int, key);
     QFETCH(QString, focusAfter);
 
-    AppUnderTest app(settingsWithValues({"", "false", autoStart ? "true" : "false", "25", "false",
-                                         "true", "eng", "same as video"}));
+    AppUnderTest app(settingsWithValues(
+        defaultsWith({{Setting::AviSynthCheck, SettingsToken::False},
+                      {Setting::AutoStart, autoStart ? SettingsToken::True : SettingsToken::False},
+                      {Setting::ScriptForward, SettingsToken::False}})));
     app.mainWindow->refreshSettings();
     // Each prompt leaves no window active, as window managers sometimes do.
     app.recorder.promptsLoseTheActivation = true;

@@ -581,7 +581,7 @@ void HandoffTest::handOffBeforeAnyRefreshOrChoice()
     app.mainWindow->videoPathEdit->setText(video);
     app.mainWindow->handOffButton->click();
 
-    QCOMPARE(app.mainWindow->handoff().scriptPath(), QStringLiteral("typed.avs"));
+    QCOMPARE(MainWindowProbe::handoff(*app.mainWindow).scriptPath(), QStringLiteral("typed.avs"));
     QCOMPARE(fileBytes(app.path(QStringLiteral("typed.avs"))), QByteArray("\r\n"));
     QVERIFY(app.recorder.messages.isEmpty());
     QVERIFY(app.recorder.starts.isEmpty());
@@ -668,7 +668,7 @@ void HandoffTest::closeRemovesTheScriptWhenAsked()
 
     HandoffApp run;
     run.handOff(run.video);
-    const QString script = run.window().handoff().scriptPath();
+    const QString script = MainWindowProbe::handoff(run.window()).scriptPath();
     QVERIFY(QFile::exists(script));
 
     run.window().show();

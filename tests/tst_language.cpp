@@ -12,13 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList Defaults = {"", "true", "false", "25", "true", "true", "eng", "same as video"};
-
-QStringList with(QStringList values, qsizetype valueIndex, const QString &value)
-{
-    values[valueIndex] = value;
-    return values;
-}
+// The values a first start writes.
+const SettingsValues Defaults = defaultValues();
 
 QAction *command(const AppUnderTest &app, const QString &code)
 {
@@ -63,13 +58,13 @@ void LanguageTest::commandStoresTheLanguageAndTheRefreshCaptionsShow()
     QFETCH(QString, before);
     QFETCH(QString, code);
 
-    AppUnderTest app(settingsWithValues(with(Defaults, 6, before)));
+    AppUnderTest app(settingsWithValues(defaultsWith({{Setting::Language, before}})));
     app.mainWindow->refreshSettings();
     command(app, code)->trigger();
 
-    QCOMPARE(app.settingsBytes(), settingsWithValues(with(Defaults, 6, code)));
-    QCOMPARE(app.mainWindow->settingsState().languageCode, code);
-    QCOMPARE(app.mainWindow->settingsState().settings.value(Setting::Language), code);
+    QCOMPARE(app.settingsBytes(), settingsWithValues(defaultsWith({{Setting::Language, code}})));
+    QCOMPARE(MainWindowProbe::languageCode(*app.mainWindow), code);
+    QCOMPARE(MainWindowProbe::storedValue(*app.mainWindow, Setting::Language), code);
     // The refresh after the save has put its own table over the command's.
     QCOMPARE(captionsOnScreen(app), captionsOfTable(refreshCaptions(), code));
     QCOMPARE(app.mainWindow->exitAction->text(), code == u"eng"_s ? u"Exit"_s : u"Beenden"_s);
@@ -119,7 +114,7 @@ void LanguageTest::failedSaveLeavesTheCommandsOwnCaptions()
     QFETCH(QString, before);
     QFETCH(QString, code);
 
-    AppUnderTest app(settingsWithValues(with(Defaults, 6, before)));
+    AppUnderTest app(settingsWithValues(defaultsWith({{Setting::Language, before}})));
     app.mainWindow->refreshSettings();
     const QByteArray stored = app.settingsBytes();
     clickOn(app.mainWindow->ntscButton);
@@ -132,8 +127,8 @@ void LanguageTest::failedSaveLeavesTheCommandsOwnCaptions()
     QVERIFY2(app.recorder.errors.constFirst().contains(app.settingsPath()),
              qPrintable(app.recorder.errors.constFirst()));
     QCOMPARE(app.settingsBytes(), stored);
-    QCOMPARE(app.mainWindow->settingsState().languageCode, code);
-    QCOMPARE(app.mainWindow->settingsState().settings.value(Setting::Language), code);
+    QCOMPARE(MainWindowProbe::languageCode(*app.mainWindow), code);
+    QCOMPARE(MainWindowProbe::storedValue(*app.mainWindow, Setting::Language), code);
     QCOMPARE(captionsOnScreen(app), captionsOfTable(languageCommandCaptions(), code));
     // No refresh ran: the user's frame rate in the main window stays.
     QVERIFY(app.mainWindow->ntscButton->isChecked());
@@ -146,23 +141,22 @@ void LanguageTest::failedSaveLeavesTheCommandsOwnCaptions()
 void LanguageTest::otherSettingsAreSavedAsTheDialogLoadsThem_data()
 {
     QTest::addColumn<QByteArray>("stored");
-    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<SettingsValues>("written");
 
-    const QStringList others = {"C:\\VD\\VirtualDub.exe", "false", "true", "0", "false", "false",
-                                "eng", "C:\\"};
-    QTest::newRow("other tokens, C:\\ kept") << settingsWithValues(others) << with(others, 6, "deu");
-    QTest::newRow("other rate kept") << settingsWithValues(with(Defaults, 3, "29.97")) << with(with(Defaults, 3, "29.97"), 6, "deu");
-    QTest::newRow("no token in lines 3, 5, 9, 11, 15") << settingsWithValues({"", "yes", "TRUE", "25", "", "False", "eng", "c:\\"}) << with(Defaults, 6, "deu");
+    const SettingsValues others = {{Setting::VirtualDubPath, "C:\\VD\\VirtualDub.exe"}, {Setting::AviSynthCheck, "false"}, {Setting::AutoStart, "true"}, {Setting::FrameRate, "0"}, {Setting::ScriptForward, "false"}, {Setting::ScriptDelete, "false"}, {Setting::Language, "eng"}, {Setting::ScriptTarget, "C:\\"}};
+    QTest::newRow("other tokens, C:\\ kept") << settingsWithValues(others) << with(others, {{Setting::Language, "deu"}});
+    QTest::newRow("other rate kept") << settingsWithValues(defaultsWith({{Setting::FrameRate, "29.97"}})) << defaultsWith({{Setting::FrameRate, "29.97"}, {Setting::Language, "deu"}});
+    QTest::newRow("no token in lines 3, 5, 9, 11, 15") << settingsWithValues({{Setting::VirtualDubPath, ""}, {Setting::AviSynthCheck, "yes"}, {Setting::AutoStart, "TRUE"}, {Setting::FrameRate, "25"}, {Setting::ScriptForward, ""}, {Setting::ScriptDelete, "False"}, {Setting::Language, "eng"}, {Setting::ScriptTarget, "c:\\"}}) << defaultsWith({{Setting::Language, "deu"}});
     QStringList altered = fileLinesWithValues(others) << "a 17th line";
     altered[2] = u"[AviSynth]"_s;
-    QTest::newRow("altered header and a 17th line") << settingsBytes(altered) << with(others, 6, "deu");
+    QTest::newRow("altered header and a 17th line") << settingsBytes(altered) << with(others, {{Setting::Language, "deu"}});
 }
 // clang-format on
 
 void LanguageTest::otherSettingsAreSavedAsTheDialogLoadsThem()
 {
     QFETCH(QByteArray, stored);
-    QFETCH(QStringList, written);
+    QFETCH(SettingsValues, written);
 
     AppUnderTest app(stored);
     app.mainWindow->refreshSettings();
@@ -184,7 +178,7 @@ void LanguageTest::cancelledDialogEditsAreNotSaved()
         clickOn(dialog.cancelButton);
     }));
     app.mainWindow->germanAction->trigger();
-    QCOMPARE(app.settingsBytes(), settingsWithValues(with(Defaults, 6, "deu")));
+    QCOMPARE(app.settingsBytes(), settingsWithValues(defaultsWith({{Setting::Language, "deu"}})));
 }
 
 void LanguageTest::mainWindowFrameRateIsResetToTheStoredOne()
@@ -207,13 +201,14 @@ void LanguageTest::emptyListGetsACompleteFile()
     AppUnderTest app;
     QVERIFY(QDir().mkdir(app.settingsPath()));
     app.mainWindow->refreshSettings();
-    QVERIFY(app.mainWindow->settingsState().settings.lines().isEmpty());
+    QVERIFY(MainWindowProbe::settingsLines(*app.mainWindow).isEmpty());
     QVERIFY(QDir().rmdir(app.settingsPath()));
 
     app.mainWindow->germanAction->trigger();
-    const QStringList written = {"", "true", "false", "", "true", "true", "deu", "same as video"};
+    const SettingsValues written =
+        defaultsWith({{Setting::FrameRate, ""}, {Setting::Language, "deu"}});
     QCOMPARE(app.settingsBytes(), settingsWithValues(written));
-    QCOMPARE(app.mainWindow->settingsState().settings.lines(), fileLinesWithValues(written));
+    QCOMPARE(MainWindowProbe::settingsLines(*app.mainWindow), fileLinesWithValues(written));
     QCOMPARE(captionsOnScreen(app), captionsOfTable(refreshCaptions(), u"deu"_s));
 }
 
@@ -226,10 +221,10 @@ void LanguageTest::restartComesUpInTheChosenLanguage()
     // The program starts again in the same directory.
     ProgramWindows restarted;
     restarted.mainWindow->refreshSettings();
-    QCOMPARE(restarted.mainWindow->settingsState().languageCode, u"deu"_s);
+    QCOMPARE(MainWindowProbe::languageCode(*restarted.mainWindow), u"deu"_s);
     QCOMPARE(restarted.mainWindow->exitAction->text(), u"Beenden"_s);
-    QCOMPARE(restarted.settingsDialog()->windowTitle(), u"Einstellungen"_s);
-    QCOMPARE(restarted.settingsDialog()->virtualDubBox->title(), u" Pfad zu VirtualDub "_s);
+    QCOMPARE(settingsDialogOf(restarted)->windowTitle(), u"Einstellungen"_s);
+    QCOMPARE(settingsDialogOf(restarted)->virtualDubBox->title(), u" Pfad zu VirtualDub "_s);
 }
 
 // Qt's own file dialog, as Qt draws it where the desktop has no dialog of its own: its labels and
@@ -270,7 +265,7 @@ void LanguageTest::qtTextsFollowTheLanguage()
     QFETCH(QStringList, commands);
     QFETCH(QStringList, texts);
 
-    AppUnderTest app(settingsWithValues(with(Defaults, 6, stored)));
+    AppUnderTest app(settingsWithValues(defaultsWith({{Setting::Language, stored}})));
     QFileDialog openBefore(app.mainWindow.get());
     openBefore.setOption(QFileDialog::DontUseNativeDialog);
     app.mainWindow->refreshSettings();
@@ -285,7 +280,7 @@ void LanguageTest::qtTextsFollowTheLanguage()
     QCOMPARE(fileDialogTexts(openBefore), texts);
     // The program's own texts keep their tables.
     QCOMPARE(captionsOnScreen(app),
-             captionsOfTable(refreshCaptions(), app.mainWindow->settingsState().languageCode));
+             captionsOfTable(refreshCaptions(), MainWindowProbe::languageCode(*app.mainWindow)));
 }
 
 QTEST_MAIN(LanguageTest)

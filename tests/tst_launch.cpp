@@ -637,7 +637,7 @@ void LaunchTest::handOffStartsTheStandInForReal()
     QVERIFY(recorder.errors.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
     const Record seen = readRecord(record);
-    QCOMPARE(seen.workingDirectory, app.mainWindow->startDirectory());
+    QCOMPARE(seen.workingDirectory, MainWindowProbe::startDirectory(*app.mainWindow));
     const QStringList expected =
         throughWine ? QStringList{virtualDub, zDrivePath(script)} : QStringList{script};
     QCOMPARE(seen.arguments.mid(1), expected);

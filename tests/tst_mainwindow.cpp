@@ -315,14 +315,12 @@ void MainWindowTest::startDirAndSettingsPathAreFixedAtCreation()
 {
     AppUnderTest app;
     const QString start = QDir::toNativeSeparators(app.dir.path());
-    QCOMPARE(app.mainWindow->startDirectory(), start);
-    QCOMPARE(app.mainWindow->settingsState().filePath,
-             start + QDir::separator() + "Skriptlotse.ini");
-    const Handoff &handoff = app.mainWindow->handoff();
+    QCOMPARE(MainWindowProbe::startDirectory(*app.mainWindow), start);
+    const Handoff &handoff = MainWindowProbe::handoff(*app.mainWindow);
     QVERIFY(handoff.scriptName().directory.isEmpty() && handoff.scriptName().baseName.isEmpty()
             && handoff.scriptPath().isEmpty()
-            && app.mainWindow->settingsState().languageCode.isEmpty());
-    QVERIFY(app.mainWindow->settingsState().settings.lines().isEmpty());
+            && MainWindowProbe::languageCode(*app.mainWindow).isEmpty());
+    QVERIFY(MainWindowProbe::settingsLines(*app.mainWindow).isEmpty());
     // Creating the window touches no file.
     QVERIFY(QDir(app.dir.path()).isEmpty());
 

@@ -6,15 +6,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSignalSpy>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QStringList Defaults = {"", "true", "false", "25", "true", "true", "eng", "same as video"};
 
 QByteArray readBytes(const QString &path)
 {
@@ -39,6 +37,7 @@ private slots:
     void refresh();
     void languageCommandStoresWhatTheDialogShows_data();
     void languageCommandStoresWhatTheDialogShows();
+    void saveLoadsTheFileAgainAndNamesEverySetting();
     void failedSaveTellsNoOne();
 };
 
@@ -51,7 +50,10 @@ void ProgramSettingsTest::refresh_data()
     QTest::newRow("no file: the default one is written and read")
         << u"missing"_s << SettingsFile::defaultLines() << QString() << QString();
     QTest::newRow("a file of the user's")
-        << u"file"_s << fileLinesWithValues({"C:\\VD.exe", "false"}) << QString() << QString();
+        << u"file"_s
+        << fileLinesWithValues(
+               {{Setting::VirtualDubPath, u"C:\\VD.exe"_s}, {Setting::AviSynthCheck, u"false"_s}})
+        << QString() << QString();
     QTest::newRow("a file larger than any settings file: the load refuses it")
         << u"oversized"_s << QStringList() << QString() << u"Fehler!"_s;
     QTest::newRow("a directory in the file's place: no default file can be written")
@@ -82,56 +84,87 @@ void ProgramSettingsTest::refresh()
     }
 
     ProgramSettings settings(QDir::toNativeSeparators(start));
+    const QString path = SettingsFile::pathIn(QDir::toNativeSeparators(start));
     const std::optional<SettingsNotice> notice = settings.refresh();
 
-    QCOMPARE(settings.list().lines(), lines);
+    QCOMPARE(SettingsListProbe::lines(settings.list()), lines);
     QCOMPARE(notice.has_value(), !error.isEmpty() || !caption.isEmpty());
     if (notice) {
         QVERIFY2(notice->error.contains(error), qPrintable(notice->error));
         QCOMPARE(notice->message.caption, caption);
         if (!caption.isEmpty())
-            QVERIFY(notice->message.text.endsWith(settings.filePath()));
+            QVERIFY(notice->message.text.endsWith(path));
     }
     if (place == u"missing"_s)
-        QCOMPARE(readBytes(settings.filePath()), defaultSettingsBytes());
+        QCOMPARE(readBytes(path), defaultSettingsBytes());
 }
 
 // Table rows stay one case per line.
 // clang-format off
 void ProgramSettingsTest::languageCommandStoresWhatTheDialogShows_data()
 {
-    QTest::addColumn<QStringList>("first");
-    QTest::addColumn<QStringList>("then");
-    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<SettingsValues>("first");
+    QTest::addColumn<SettingsValues>("then");
+    QTest::addColumn<SettingsValues>("written");
 
-    const QStringList others = {"C:\\VD\\VirtualDub.exe", "false", "true", "0", "false", "false", "eng", "C:\\"};
-    const QStringList odd = {"x", "yes", "TRUE", "29.97", "", "False", "eng", "c:\\"};
-    QTest::newRow("every token kept") << others << others << QStringList{"C:\\VD\\VirtualDub.exe", "false", "true", "0", "false", "false", "deu", "C:\\"};
-    QTest::newRow("no token: the defaults, texts as they are") << odd << odd << QStringList{"x", "true", "false", "29.97", "true", "true", "deu", "same as video"};
-    QTest::newRow("no token after tokens: the choices shown before") << others << odd << QStringList{"x", "false", "true", "29.97", "false", "false", "deu", "C:\\"};
+    const SettingsValues others = {{Setting::VirtualDubPath, u"C:\\VD\\VirtualDub.exe"_s}, {Setting::AviSynthCheck, u"false"_s}, {Setting::AutoStart, u"true"_s}, {Setting::FrameRate, u"0"_s},
+                                   {Setting::ScriptForward, u"false"_s}, {Setting::ScriptDelete, u"false"_s}, {Setting::Language, u"eng"_s}, {Setting::ScriptTarget, u"C:\\"_s}};
+    const SettingsValues odd = {{Setting::VirtualDubPath, u"x"_s}, {Setting::AviSynthCheck, u"yes"_s}, {Setting::AutoStart, u"TRUE"_s}, {Setting::FrameRate, u"29.97"_s},
+                                {Setting::ScriptForward, u""_s}, {Setting::ScriptDelete, u"False"_s}, {Setting::Language, u"eng"_s}, {Setting::ScriptTarget, u"c:\\"_s}};
+    QTest::newRow("every token kept") << others << others << with(others, {{Setting::Language, u"deu"_s}});
+    QTest::newRow("no token: the defaults, texts as they are") << odd << odd << defaultsWith({{Setting::VirtualDubPath, u"x"_s}, {Setting::FrameRate, u"29.97"_s}, {Setting::Language, u"deu"_s}});
+    QTest::newRow("no token after tokens: the choices shown before") << others << odd << with(others, {{Setting::VirtualDubPath, u"x"_s}, {Setting::FrameRate, u"29.97"_s}, {Setting::Language, u"deu"_s}});
 }
 // clang-format on
 
 void ProgramSettingsTest::languageCommandStoresWhatTheDialogShows()
 {
-    QFETCH(QStringList, first);
-    QFETCH(QStringList, then);
-    QFETCH(QStringList, written);
+    QFETCH(SettingsValues, first);
+    QFETCH(SettingsValues, then);
+    QFETCH(SettingsValues, written);
 
     QTemporaryDir dir;
-    ProgramSettings settings(QDir::toNativeSeparators(dir.path()));
-    QVERIFY(writeBytes(settings.filePath(), settingsBytes(fileLinesWithValues(first))));
+    const QString start = QDir::toNativeSeparators(dir.path());
+    const QString path = SettingsFile::pathIn(start);
+    ProgramSettings settings(start);
+    QVERIFY(writeBytes(path, settingsBytes(fileLinesWithValues(first))));
     QVERIFY(!settings.refresh());
     settings.shownValues();
-    QVERIFY(writeBytes(settings.filePath(), settingsBytes(fileLinesWithValues(then))));
+    QVERIFY(writeBytes(path, settingsBytes(fileLinesWithValues(then))));
     QVERIFY(!settings.refresh());
-    QSignalSpy changed(&settings, &ProgramSettings::settingsChanged);
 
     settings.useLanguage(u"deu"_s);
     QVERIFY(!settings.saveShownValues());
 
-    QCOMPARE(readBytes(settings.filePath()), settingsBytes(fileLinesWithValues(written)));
+    QCOMPARE(readBytes(path), settingsBytes(fileLinesWithValues(written)));
+}
+
+void ProgramSettingsTest::saveLoadsTheFileAgainAndNamesEverySetting()
+{
+    QTemporaryDir dir;
+    const QString start = QDir::toNativeSeparators(dir.path());
+    ProgramSettings settings(start);
+    QVERIFY(!settings.refresh());
+    QList<QList<Setting>> changed;
+    connect(&settings, &ProgramSettings::changed, this,
+            [&changed](const QList<Setting> &settings) { changed << settings; });
+    bool reloadFailed = false;
+    connect(&settings, &ProgramSettings::reloadFailed, this, [&] { reloadFailed = true; });
+
+    QVERIFY(!settings.save(defaultsWith({{Setting::FrameRate, u"30"_s}})));
+
+    // A save writes every setting, so the listeners apply every one again, also those whose
+    // value stayed the same (here, all but the rate), each once.
     QCOMPARE(changed.size(), 1);
+    const QList<Setting> &named = changed.constFirst();
+    QCOMPARE(QSet<Setting>(named.cbegin(), named.cend()).size(), qsizetype(SettingsCount));
+    QCOMPARE(named.size(), qsizetype(SettingsCount));
+    QVERIFY(!reloadFailed);
+    // Loaded again: the list holds what was written, the language line the language in use,
+    // which no language was applied to yet.
+    QCOMPARE(SettingsListProbe::lines(settings.list()),
+             fileLinesWithValues(
+                 defaultsWith({{Setting::FrameRate, u"30"_s}, {Setting::Language, QString()}})));
 }
 
 void ProgramSettingsTest::failedSaveTellsNoOne()
@@ -140,16 +173,19 @@ void ProgramSettingsTest::failedSaveTellsNoOne()
     ProgramSettings settings(QDir::toNativeSeparators(dir.path()));
     QVERIFY(!settings.refresh());
     // The load refuses a directory in the file's place, and no save replaces it.
-    QVERIFY(QFile::remove(settings.filePath()));
+    const QString path = SettingsFile::pathIn(QDir::toNativeSeparators(dir.path()));
+    QVERIFY(QFile::remove(path));
     QVERIFY(QDir(dir.path()).mkdir(SettingsFile::FileName));
-    QSignalSpy changed(&settings, &ProgramSettings::settingsChanged);
+    bool told = false;
+    connect(&settings, &ProgramSettings::changed, this, [&told] { told = true; });
+    connect(&settings, &ProgramSettings::reloadFailed, this, [&told] { told = true; });
 
-    const std::optional<SettingsNotice> notice = settings.save(valuesInFileOrder(Defaults));
+    const std::optional<SettingsNotice> notice = settings.save(defaultValues());
 
     QVERIFY(notice);
-    QVERIFY2(notice->error.contains(settings.filePath()), qPrintable(notice->error));
-    QVERIFY(changed.isEmpty());
-    QVERIFY(QFileInfo(settings.filePath()).isDir());
+    QVERIFY2(notice->error.contains(path), qPrintable(notice->error));
+    QVERIFY(!told);
+    QVERIFY(QFileInfo(path).isDir());
 }
 
 QTEST_MAIN(ProgramSettingsTest)

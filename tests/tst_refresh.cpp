@@ -127,11 +127,12 @@ struct Snapshot
     QStringList captions;
 
     explicit Snapshot(const AppUnderTest &app)
-        : settings(app.mainWindow->settingsState().settings.lines()),
+        : settings(MainWindowProbe::settingsLines(*app.mainWindow)),
           frameRate(checkedFrameRate(*app.mainWindow)),
           rateText(app.mainWindow->otherRateEdit->text()),
           rateEnabled(app.mainWindow->otherRateEdit->isEnabled()),
-          languageCode(app.mainWindow->settingsState().languageCode), captions(visibleCaptions(app))
+          languageCode(MainWindowProbe::languageCode(*app.mainWindow)),
+          captions(visibleCaptions(app))
     {}
     bool operator==(const Snapshot &) const = default;
 };
@@ -170,17 +171,15 @@ void RefreshTest::firstStartWritesAndAppliesTheDefaults()
 {
     AppUnderTest app;
     QCOMPARE(visibleCaptions(app), DesignedCaptions);
-    QCOMPARE(app.mainWindow->settingsState().filePath,
-             QDir::toNativeSeparators(app.settingsPath()));
 
     app.mainWindow->refreshSettings();
 
     QCOMPARE(app.settingsBytes(), defaultSettingsBytes());
-    QCOMPARE(app.mainWindow->settingsState().settings.lines(), SettingsFile::defaultLines());
+    QCOMPARE(MainWindowProbe::settingsLines(*app.mainWindow), SettingsFile::defaultLines());
     QCOMPARE(checkedFrameRate(*app.mainWindow), QStringLiteral("palButton"));
     QCOMPARE(app.mainWindow->otherRateEdit->text(), QStringLiteral("25"));
     QVERIFY(!app.mainWindow->otherRateEdit->isEnabled());
-    QCOMPARE(app.mainWindow->settingsState().languageCode, QStringLiteral("eng"));
+    QCOMPARE(MainWindowProbe::languageCode(*app.mainWindow), QStringLiteral("eng"));
     QCOMPARE(visibleCaptions(app), EnglishCaptions);
     QVERIFY(app.recorder.messages.isEmpty());
     QVERIFY(app.recorder.errors.isEmpty());
@@ -222,7 +221,7 @@ void RefreshTest::frameRateFollowsTheStoredDefault()
     QCOMPARE(app.mainWindow->otherRateEdit->text(), rateText);
     QCOMPARE(app.mainWindow->otherRateEdit->isEnabled(), rateEnabled);
     // The settings keep the value whole, whatever the box shows.
-    QCOMPARE(app.mainWindow->settingsState().settings.value(Setting::FrameRate), stored);
+    QCOMPARE(MainWindowProbe::storedValue(*app.mainWindow, Setting::FrameRate), stored);
 }
 
 // Table rows stay one case per line.
@@ -250,9 +249,9 @@ void RefreshTest::languageFollowsTheStoredCode()
     AppUnderTest app(settingsBytes(defaultLinesWith(Setting::Language, stored)));
     app.mainWindow->refreshSettings();
 
-    QCOMPARE(app.mainWindow->settingsState().languageCode, languageCode);
+    QCOMPARE(MainWindowProbe::languageCode(*app.mainWindow), languageCode);
     QCOMPARE(visibleCaptions(app), captions);
-    QCOMPARE(app.mainWindow->settingsState().settings.value(Setting::Language), stored);
+    QCOMPARE(MainWindowProbe::storedValue(*app.mainWindow, Setting::Language), stored);
     // Texts that no language touches.
     QCOMPARE(app.mainWindow->windowTitle(), QStringLiteral("Scriptlotse"));
     QCOMPARE(app.mainWindow->extrasMenu->title(), QStringLiteral("Extras"));
@@ -311,10 +310,10 @@ void RefreshTest::oddFilesLoadLineByLine()
     AppUnderTest app(file);
     app.mainWindow->refreshSettings();
 
-    QCOMPARE(app.mainWindow->settingsState().settings.lines(), SettingsFile::parse(file));
+    QCOMPARE(MainWindowProbe::settingsLines(*app.mainWindow), SettingsFile::parse(file));
     QCOMPARE(checkedFrameRate(*app.mainWindow), checked);
     QCOMPARE(app.mainWindow->otherRateEdit->text(), rateText);
-    QCOMPARE(app.mainWindow->settingsState().languageCode, languageCode);
+    QCOMPARE(MainWindowProbe::languageCode(*app.mainWindow), languageCode);
     QVERIFY(app.recorder.messages.isEmpty());
     QVERIFY(app.recorder.errors.isEmpty());
     // The refresh only reads an existing file; it never rewrites it.
@@ -329,7 +328,7 @@ void RefreshTest::refreshTriggerReloadsTheFile()
 
     app.mainWindow->refreshSettings();
 
-    QCOMPARE(app.mainWindow->settingsState().languageCode, QStringLiteral("deu"));
+    QCOMPARE(MainWindowProbe::languageCode(*app.mainWindow), QStringLiteral("deu"));
     QCOMPARE(visibleCaptions(app), GermanCaptions);
 }
 
@@ -385,11 +384,11 @@ void RefreshTest::unwritableDefaultFileShowsTheErrorAndChangesNothing()
     app.mainWindow->refreshSettings();
 
     QCOMPARE(app.recorder.errors.size(), 1);
-    QVERIFY2(app.recorder.errors.constFirst().contains(app.mainWindow->settingsState().filePath),
+    QVERIFY2(app.recorder.errors.constFirst().contains(app.settingsPath()),
              qPrintable(app.recorder.errors.constFirst()));
     QVERIFY(app.recorder.messages.isEmpty());
     QVERIFY(Snapshot(app) == before);
-    QCOMPARE(app.mainWindow->settingsState().settings.lines(), QStringList());
+    QCOMPARE(MainWindowProbe::settingsLines(*app.mainWindow), QStringList());
     QCOMPARE(app.mainWindow->otherRateEdit->text(), QStringLiteral("Edit2"));
 }
 
@@ -405,7 +404,7 @@ void RefreshTest::nextRefreshTriesAgainAfterAWriteFailure()
 
     QCOMPARE(app.recorder.errors.size(), 1);
     QCOMPARE(app.settingsBytes(), defaultSettingsBytes());
-    QCOMPARE(app.mainWindow->settingsState().languageCode, QStringLiteral("eng"));
+    QCOMPARE(MainWindowProbe::languageCode(*app.mainWindow), QStringLiteral("eng"));
 }
 
 // Table rows stay one case per line.
@@ -429,7 +428,7 @@ void RefreshTest::unreadableFileShowsTheGermanBoxAndKeepsTheList()
     AppUnderTest app(settingsBytes(defaultLinesWith(Setting::FrameRate, "23.976")));
     app.mainWindow->refreshSettings();
     const Snapshot loaded(app);
-    QCOMPARE(app.mainWindow->settingsState().languageCode, QStringLiteral("eng"));
+    QCOMPARE(MainWindowProbe::languageCode(*app.mainWindow), QStringLiteral("eng"));
 
     QVERIFY(QFile::remove(app.settingsPath()));
     std::optional<UnreadableFile> unreadable;
@@ -452,8 +451,7 @@ void RefreshTest::unreadableFileShowsTheGermanBoxAndKeepsTheList()
     QCOMPARE(app.recorder.messages.size(), 1);
     QCOMPARE(app.recorder.messages.constFirst().caption, QStringLiteral("Fehler!"));
     QVERIFY(app.recorder.messages.constFirst().text.contains(QStringLiteral("Einstellungsdatei")));
-    QVERIFY(
-        app.recorder.messages.constFirst().text.contains(app.mainWindow->settingsState().filePath));
+    QVERIFY(app.recorder.messages.constFirst().text.contains(app.settingsPath()));
     QVERIFY(app.recorder.errors.isEmpty());
     QVERIFY(Snapshot(app) == loaded);
 
@@ -463,8 +461,8 @@ void RefreshTest::unreadableFileShowsTheGermanBoxAndKeepsTheList()
         kind == QLatin1String("oversized") ? app.settingsBytes() : QByteArray();
     app.mainWindow->englishAction->trigger();
     QCOMPARE(app.recorder.errors.size(), 1);
-    QVERIFY(app.recorder.errors.constFirst().startsWith(
-        "Cannot create file \"" + app.mainWindow->settingsState().filePath + "\". "));
+    QVERIFY(app.recorder.errors.constFirst().startsWith("Cannot create file \"" + app.settingsPath()
+                                                        + "\". "));
     const QFileInfo after(app.settingsPath());
     QCOMPARE(after.isSymLink(), before.isSymLink());
     QCOMPARE(after.isFile(), before.isFile());
@@ -510,7 +508,7 @@ void RefreshTest::anotherUsersFileShowsTheBoxNamingItsOwner()
 
     app.mainWindow->refreshSettings();
 
-    const QString path = app.mainWindow->settingsState().filePath;
+    const QString path = app.settingsPath();
     QCOMPARE(app.recorder.messages.size(), 1);
     QCOMPARE(app.recorder.messages.constFirst().caption, QStringLiteral("Fehler!"));
     QCOMPARE(app.recorder.messages.constFirst().text,
@@ -520,7 +518,7 @@ void RefreshTest::anotherUsersFileShowsTheBoxNamingItsOwner()
                    "not to you; Scriptlotse neither reads nor writes it.");
     QVERIFY(app.recorder.errors.isEmpty());
     QVERIFY(Snapshot(app) == before);
-    QCOMPARE(app.mainWindow->settingsState().settings.lines(), QStringList());
+    QCOMPARE(MainWindowProbe::settingsLines(*app.mainWindow), QStringList());
 
     // No later save writes it: the language command says so in the error box.
     app.mainWindow->englishAction->trigger();
@@ -545,12 +543,14 @@ void RefreshTest::deletedStartDirectoryWritesNothing()
     const QString startDir = start.dir.path();
     QVERIFY(QDir(startDir).removeRecursively());
     ProgramWindows windows;
-    QVERIFY(windows.mainWindow->settingsState().filePath.isEmpty());
 
+    // The box names no file: the settings path is empty.
     windows.mainWindow->refreshSettings();
     QCOMPARE(start.recorder.errors.size(), 1);
-    QVERIFY(start.recorder.errors.constFirst().startsWith(QStringLiteral("Cannot create file")));
-    QVERIFY(windows.mainWindow->settingsState().settings.lines().isEmpty());
+    QVERIFY2(
+        start.recorder.errors.constFirst().startsWith(QStringLiteral("Cannot create file \"\". ")),
+        qPrintable(start.recorder.errors.constFirst()));
+    QVERIFY(MainWindowProbe::settingsLines(*windows.mainWindow).isEmpty());
 }
 
 // Table rows stay one case per line.
@@ -595,10 +595,14 @@ void RefreshTest::undecodableStartDirectoryReadsAndWritesNothing()
     QCOMPARE(refusal, SettingsFile::UndecodableStartDirectoryText.arg(QDir::currentPath()));
     QVERIFY(refusal.contains(sibling));
     ProgramWindows windows;
-    QVERIFY(windows.mainWindow->settingsState().filePath.isEmpty());
     windows.mainWindow->refreshSettings();
+    // The box names no file: the settings path is empty.
+    QCOMPARE(start.recorder.errors.size(), 1);
+    QVERIFY2(
+        start.recorder.errors.constFirst().startsWith(QStringLiteral("Cannot create file \"\". ")),
+        qPrintable(start.recorder.errors.constFirst()));
 
-    QVERIFY(windows.mainWindow->settingsState().settings.lines().isEmpty());
+    QVERIFY(MainWindowProbe::settingsLines(*windows.mainWindow).isEmpty());
     // The start directory itself, which Qt reaches only as the current one.
     QVERIFY(
         QDir(QStringLiteral(".")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
@@ -617,7 +621,7 @@ void RefreshTest::runsOnFirstActivationOnly()
     app.mainWindow->show();
     QVERIFY(QTest::qWaitForWindowActive(app.mainWindow.get()));
     QTRY_COMPARE(app.settingsBytes(), defaultSettingsBytes());
-    QTRY_COMPARE(app.mainWindow->settingsState().languageCode, QStringLiteral("eng"));
+    QTRY_COMPARE(MainWindowProbe::languageCode(*app.mainWindow), QStringLiteral("eng"));
 
     // The user picks another rate; the file changes behind the program's back. Coming back
     // from another window must keep the choice and must not reload.
@@ -632,7 +636,7 @@ void RefreshTest::runsOnFirstActivationOnly()
     QCoreApplication::processEvents();
 
     QCOMPARE(checkedFrameRate(*app.mainWindow), QStringLiteral("otherRateButton"));
-    QCOMPARE(app.mainWindow->settingsState().languageCode, QStringLiteral("eng"));
+    QCOMPARE(MainWindowProbe::languageCode(*app.mainWindow), QStringLiteral("eng"));
     QCOMPARE(app.mainWindow->exitAction->text(), QStringLiteral("Exit"));
 }
 

@@ -7,7 +7,9 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListView>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -15,15 +17,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList Defaults = {"", "true", "false", "25", "true", "true", "eng", "same as video"};
-const QStringList OtherTokens = {"C:\\Programme\\VirtualDub\\VirtualDub.exe",
-                                 "false",
-                                 "true",
-                                 "0",
-                                 "false",
-                                 "false",
-                                 "eng",
-                                 "C:\\"};
+// The values a first start writes.
+const SettingsValues Defaults = defaultValues();
+const SettingsValues OtherTokens = {
+    {Setting::VirtualDubPath, "C:\\Programme\\VirtualDub\\VirtualDub.exe"},
+    {Setting::AviSynthCheck, "false"},
+    {Setting::AutoStart, "true"},
+    {Setting::FrameRate, "0"},
+    {Setting::ScriptForward, "false"},
+    {Setting::ScriptDelete, "false"},
+    {Setting::Language, "eng"},
+    {Setting::ScriptTarget, "C:\\"}};
 
 const QString DefaultsShown =
     u"virtualDubPathEdit= aviSynthYesButton palButton sameAsVideoButton otherRateEdit=25(disabled)"_s;
@@ -32,16 +36,10 @@ const QString OtherTokensShown =
     u"autoStartCheck noRateButton onlyCreateScriptCheck keepScriptCheck driveCButton "
     u"otherRateEdit=0(disabled)"_s;
 
-QStringList with(QStringList values, qsizetype valueIndex, const QString &value)
-{
-    values[valueIndex] = value;
-    return values;
-}
-
 // Starts the program on a settings file with these values and runs the first refresh.
 struct StartedOn : AppUnderTest
 {
-    explicit StartedOn(const QStringList &values) : AppUnderTest(settingsWithValues(values))
+    explicit StartedOn(const SettingsValues &values) : AppUnderTest(settingsWithValues(values))
     {
         mainWindow->refreshSettings();
     }
@@ -69,6 +67,7 @@ private slots:
     void browseFilterMatchesAnyLetterCase_data();
     void browseFilterMatchesAnyLetterCase();
     void realBrowseDialogFindsVirtualDubInAnyLetterCase();
+    void everySettingHasTheControlsTheTableNames();
     void windowAsDesigned();
     void enterPressesTheFocusedButtonOnly_data();
     void enterPressesTheFocusedButtonOnly();
@@ -78,37 +77,37 @@ private slots:
 // clang-format off
 void SettingsDialogTest::showsStoredValuesAndApplyWritesThemBack_data()
 {
-    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<SettingsValues>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<SettingsValues>("written");
 
     QTest::newRow("defaults") << Defaults << DefaultsShown << Defaults;
     QTest::newRow("the other token of each") << OtherTokens << OtherTokensShown << OtherTokens;
-    QTest::newRow("NTSC") << with(Defaults, 3, "23.976") << u"virtualDubPathEdit= aviSynthYesButton ntscButton sameAsVideoButton otherRateEdit=23.976(disabled)"_s << with(Defaults, 3, "23.976");
-    QTest::newRow("other rate") << with(Defaults, 3, "30") << u"virtualDubPathEdit= aviSynthYesButton otherRateButton sameAsVideoButton otherRateEdit=30"_s << with(Defaults, 3, "30");
-    QTest::newRow("empty rate") << with(Defaults, 3, "") << u"virtualDubPathEdit= aviSynthYesButton otherRateButton sameAsVideoButton otherRateEdit="_s << with(Defaults, 3, "");
-    QTest::newRow("PAL token and a space") << with(Defaults, 3, "25 ") << u"virtualDubPathEdit= aviSynthYesButton otherRateButton sameAsVideoButton otherRateEdit=25 "_s << with(Defaults, 3, "25 ");
-    QTest::newRow("rate the key filter refuses") << with(Defaults, 3, "30fps") << u"virtualDubPathEdit= aviSynthYesButton otherRateButton sameAsVideoButton otherRateEdit=30fps"_s << with(Defaults, 3, "30fps");
+    QTest::newRow("NTSC") << defaultsWith({{Setting::FrameRate, "23.976"}}) << u"virtualDubPathEdit= aviSynthYesButton ntscButton sameAsVideoButton otherRateEdit=23.976(disabled)"_s << defaultsWith({{Setting::FrameRate, "23.976"}});
+    QTest::newRow("other rate") << defaultsWith({{Setting::FrameRate, "30"}}) << u"virtualDubPathEdit= aviSynthYesButton otherRateButton sameAsVideoButton otherRateEdit=30"_s << defaultsWith({{Setting::FrameRate, "30"}});
+    QTest::newRow("empty rate") << defaultsWith({{Setting::FrameRate, ""}}) << u"virtualDubPathEdit= aviSynthYesButton otherRateButton sameAsVideoButton otherRateEdit="_s << defaultsWith({{Setting::FrameRate, ""}});
+    QTest::newRow("PAL token and a space") << defaultsWith({{Setting::FrameRate, "25 "}}) << u"virtualDubPathEdit= aviSynthYesButton otherRateButton sameAsVideoButton otherRateEdit=25 "_s << defaultsWith({{Setting::FrameRate, "25 "}});
+    QTest::newRow("rate the key filter refuses") << defaultsWith({{Setting::FrameRate, "30fps"}}) << u"virtualDubPathEdit= aviSynthYesButton otherRateButton sameAsVideoButton otherRateEdit=30fps"_s << defaultsWith({{Setting::FrameRate, "30fps"}});
     const QString spaced = u"C:\\Program Files (x86)\\VirtualDub\\VirtualDub.exe"_s;
-    QTest::newRow("path with spaces") << with(Defaults, 0, spaced) << u"virtualDubPathEdit=%1 aviSynthYesButton palButton sameAsVideoButton "
-                                         u"otherRateEdit=25(disabled)"_s.arg(spaced) << with(Defaults, 0, spaced);
+    QTest::newRow("path with spaces") << defaultsWith({{Setting::VirtualDubPath, spaced}}) << u"virtualDubPathEdit=%1 aviSynthYesButton palButton sameAsVideoButton "
+                                         u"otherRateEdit=25(disabled)"_s.arg(spaced) << defaultsWith({{Setting::VirtualDubPath, spaced}});
     // The designed state stands in for values that are neither token.
-    QTest::newRow("no token in lines 3, 5, 9, 11, 15") << QStringList{"", "TRUE", "yes", "25", "False", " true", "eng", "same as Video"} << DefaultsShown << Defaults;
-    QTest::newRow("no token, opposite shapes") << QStringList{"", "0", "1", "25", "", "ja", "eng", "D:\\"} << DefaultsShown << Defaults;
+    QTest::newRow("no token in lines 3, 5, 9, 11, 15") << SettingsValues{{Setting::VirtualDubPath, ""}, {Setting::AviSynthCheck, "TRUE"}, {Setting::AutoStart, "yes"}, {Setting::FrameRate, "25"}, {Setting::ScriptForward, "False"}, {Setting::ScriptDelete, " true"}, {Setting::Language, "eng"}, {Setting::ScriptTarget, "same as Video"}} << DefaultsShown << Defaults;
+    QTest::newRow("no token, opposite shapes") << SettingsValues{{Setting::VirtualDubPath, ""}, {Setting::AviSynthCheck, "0"}, {Setting::AutoStart, "1"}, {Setting::FrameRate, "25"}, {Setting::ScriptForward, ""}, {Setting::ScriptDelete, "ja"}, {Setting::Language, "eng"}, {Setting::ScriptTarget, "D:\\"}} << DefaultsShown << Defaults;
     // Without a language in force the language line is written empty.
-    QTest::newRow("language in other letter case") << with(Defaults, 6, "Eng") << DefaultsShown << with(Defaults, 6, "");
+    QTest::newRow("language in other letter case") << defaultsWith({{Setting::Language, "Eng"}}) << DefaultsShown << defaultsWith({{Setting::Language, ""}});
     // Values of any length come back whole, past the edit boxes' usual limit of 32,767.
     const QString longPath = "/" + QString(40000, u'v') + "/VirtualDub.exe";
     const QString longRate = QString(40000, u'9');
-    QTest::newRow("values longer than 32,767 characters") << with(with(Defaults, 0, longPath), 3, longRate) << u"virtualDubPathEdit=%1 aviSynthYesButton otherRateButton sameAsVideoButton otherRateEdit=%2"_s.arg(longPath, longRate) << with(with(Defaults, 0, longPath), 3, longRate);
+    QTest::newRow("values longer than 32,767 characters") << defaultsWith({{Setting::VirtualDubPath, longPath}, {Setting::FrameRate, longRate}}) << u"virtualDubPathEdit=%1 aviSynthYesButton otherRateButton sameAsVideoButton otherRateEdit=%2"_s.arg(longPath, longRate) << defaultsWith({{Setting::VirtualDubPath, longPath}, {Setting::FrameRate, longRate}});
 }
 // clang-format on
 
 void SettingsDialogTest::showsStoredValuesAndApplyWritesThemBack()
 {
-    QFETCH(QStringList, stored);
+    QFETCH(SettingsValues, stored);
     QFETCH(QString, shown);
-    QFETCH(QStringList, written);
+    QFETCH(SettingsValues, written);
 
     StartedOn app(stored);
     QVERIFY(withSettingsDialog(app, [&](SettingsDialog &dialog) {
@@ -126,8 +125,11 @@ void SettingsDialogTest::valuesWithoutTokenKeepTheLastLoadedState()
     QVERIFY(withSettingsDialog(app, [](SettingsDialog &dialog) { clickOn(dialog.cancelButton); }));
 
     // The file changes behind the program's back; the next refresh loads it.
-    const QStringList noTokens = {"",      "TRUE",  "yes", "25",
-                                  "False", " true", "eng", "same as Video"};
+    const SettingsValues noTokens = {
+        {Setting::VirtualDubPath, ""},     {Setting::AviSynthCheck, "TRUE"},
+        {Setting::AutoStart, "yes"},       {Setting::FrameRate, "25"},
+        {Setting::ScriptForward, "False"}, {Setting::ScriptDelete, " true"},
+        {Setting::Language, "eng"},        {Setting::ScriptTarget, "same as Video"}};
     app.writeSettings(settingsWithValues(noTokens));
     app.mainWindow->refreshSettings();
 
@@ -138,8 +140,14 @@ void SettingsDialogTest::valuesWithoutTokenKeepTheLastLoadedState()
         QCOMPARE(dialogState(dialog), lastLoaded);
         clickOn(dialog.applyButton);
     }));
-    QCOMPARE(app.settingsBytes(),
-             settingsWithValues({"", "false", "true", "25", "false", "false", "eng", "C:\\"}));
+    QCOMPARE(app.settingsBytes(), settingsWithValues({{Setting::VirtualDubPath, ""},
+                                                      {Setting::AviSynthCheck, "false"},
+                                                      {Setting::AutoStart, "true"},
+                                                      {Setting::FrameRate, "25"},
+                                                      {Setting::ScriptForward, "false"},
+                                                      {Setting::ScriptDelete, "false"},
+                                                      {Setting::Language, "eng"},
+                                                      {Setting::ScriptTarget, "C:\\"}}));
 }
 
 void SettingsDialogTest::applyWritesTheUsersEditsAndRefreshesTheMainWindow()
@@ -158,11 +166,17 @@ void SettingsDialogTest::applyWritesTheUsersEditsAndRefreshesTheMainWindow()
         QVERIFY(!dialog.isVisible());
     }));
 
-    const QStringList applied = {
-        "/opt/vd/VirtualDub.exe", "false", "true", "23.976", "false", "false", "eng", "C:\\"};
+    const SettingsValues applied = {{Setting::VirtualDubPath, "/opt/vd/VirtualDub.exe"},
+                                    {Setting::AviSynthCheck, "false"},
+                                    {Setting::AutoStart, "true"},
+                                    {Setting::FrameRate, "23.976"},
+                                    {Setting::ScriptForward, "false"},
+                                    {Setting::ScriptDelete, "false"},
+                                    {Setting::Language, "eng"},
+                                    {Setting::ScriptTarget, "C:\\"}};
     QCOMPARE(app.settingsBytes(), settingsWithValues(applied));
     // The refresh has reloaded the file and set the main window's frame rate from it.
-    QCOMPARE(app.mainWindow->settingsState().settings.lines(), fileLinesWithValues(applied));
+    QCOMPARE(MainWindowProbe::settingsLines(*app.mainWindow), fileLinesWithValues(applied));
     QVERIFY(app.mainWindow->ntscButton->isChecked());
     QCOMPARE(app.mainWindow->otherRateEdit->text(), u"23.976"_s);
     QVERIFY(!app.mainWindow->otherRateEdit->isEnabled());
@@ -183,7 +197,8 @@ void SettingsDialogTest::otherRateIsTypedThroughTheKeyFilter()
         QCOMPARE(dialog.otherRateEdit->text(), u"2997.97"_s);
         clickOn(dialog.applyButton);
     }));
-    QCOMPARE(app.settingsBytes(), settingsWithValues(with(Defaults, 3, "2997.97")));
+    QCOMPARE(app.settingsBytes(),
+             settingsWithValues(defaultsWith({{Setting::FrameRate, "2997.97"}})));
     QVERIFY(app.mainWindow->otherRateButton->isChecked());
     QCOMPARE(app.mainWindow->otherRateEdit->text(), u"2997.97"_s);
 }
@@ -205,7 +220,7 @@ void SettingsDialogTest::cancelWritesNothingAndTheNextOpeningReloads()
         QVERIFY(!dialog.isVisible());
     }));
     QCOMPARE(app.settingsBytes(), before);
-    QCOMPARE(app.mainWindow->settingsState().settings.lines(), fileLinesWithValues(Defaults));
+    QCOMPARE(MainWindowProbe::settingsLines(*app.mainWindow), fileLinesWithValues(Defaults));
     QVERIFY(app.mainWindow->ntscButton->isChecked());
 
     QVERIFY(withSettingsDialog(
@@ -245,8 +260,8 @@ void SettingsDialogTest::emptyListAfterAFailedStartGivesACompleteFile()
     QVERIFY(QDir().mkdir(app.settingsPath()));
     app.mainWindow->refreshSettings();
     QCOMPARE(app.recorder.errors.size(), 1);
-    QVERIFY(app.mainWindow->settingsState().settings.lines().isEmpty());
-    QVERIFY(app.mainWindow->settingsState().languageCode.isEmpty());
+    QVERIFY(MainWindowProbe::settingsLines(*app.mainWindow).isEmpty());
+    QVERIFY(MainWindowProbe::languageCode(*app.mainWindow).isEmpty());
 
     QVERIFY(withSettingsDialog(app, [&](SettingsDialog &dialog) {
         QCOMPARE(
@@ -257,15 +272,16 @@ void SettingsDialogTest::emptyListAfterAFailedStartGivesACompleteFile()
         clickOn(dialog.applyButton);
         QVERIFY(!dialog.isVisible());
     }));
-    const QStringList written = {"", "true", "false", "", "true", "true", "", "same as video"};
+    const SettingsValues written =
+        defaultsWith({{Setting::FrameRate, ""}, {Setting::Language, ""}});
     QCOMPARE(app.settingsBytes(), settingsWithValues(written));
-    QCOMPARE(app.mainWindow->settingsState().settings.lines(), fileLinesWithValues(written));
+    QCOMPARE(MainWindowProbe::settingsLines(*app.mainWindow), fileLinesWithValues(written));
     QCOMPARE(app.recorder.errors.size(), 1);
 }
 
 void SettingsDialogTest::unwritableSettingsFileKeepsTheDialogOpen()
 {
-    StartedOn app(with(Defaults, 6, "deu"));
+    StartedOn app(defaultsWith({{Setting::Language, "deu"}}));
     const QByteArray before = app.settingsBytes();
     const QMap<QString, QString> captionsBefore = captionsOnScreen(app);
     clickOn(app.mainWindow->ntscButton);
@@ -286,8 +302,8 @@ void SettingsDialogTest::unwritableSettingsFileKeepsTheDialogOpen()
     }
 
     QCOMPARE(app.settingsBytes(), before);
-    QCOMPARE(app.mainWindow->settingsState().settings.lines(),
-             fileLinesWithValues(with(Defaults, 6, "deu")));
+    QCOMPARE(MainWindowProbe::settingsLines(*app.mainWindow),
+             fileLinesWithValues(defaultsWith({{Setting::Language, "deu"}})));
     // No refresh ran: the main window keeps the user's frame rate and every caption stays.
     QVERIFY(app.mainWindow->ntscButton->isChecked());
     QCOMPARE(captionsOnScreen(app), captionsBefore);
@@ -323,7 +339,8 @@ void SettingsDialogTest::browse()
     }));
     QCOMPARE(app.recorder.openFileFilters,
              QStringList{u"VirtualDub|virtualdub.exe|Andere|*.exe"_s});
-    QCOMPARE(app.settingsBytes(), settingsWithValues(with(Defaults, 0, path)));
+    QCOMPARE(app.settingsBytes(),
+             settingsWithValues(defaultsWith({{Setting::VirtualDubPath, path}})));
 }
 
 // Table rows stay one case per line.
@@ -400,6 +417,31 @@ void SettingsDialogTest::realBrowseDialogFindsVirtualDubInAnyLetterCase()
              (QStringList{"MyVirtualDub.exe", "Setup.EXE", "VIRTUALDUB.EXE", "VirtualDub.exe"}));
     QCOMPARE(chosen.value_or(u"(cancelled)"_s),
              QDir::toNativeSeparators(app.path(u"VirtualDub.exe"_s)));
+}
+
+void SettingsDialogTest::everySettingHasTheControlsTheTableNames()
+{
+    // The dialog finds its controls by the names in the settings table: a name the window does
+    // not hold, or a control of the wrong kind, shows and saves nothing.
+    AppUnderTest app;
+    const SettingsDialog &dialog = *app.settingsDialog();
+    for (const SettingRow &row : SettingsTable) {
+        const QString control = QLatin1String(row.control);
+        switch (row.kind) {
+        case SettingKind::Path:
+        case SettingKind::Rate:
+            QVERIFY2(dialog.findChild<QLineEdit *>(control), row.control);
+            break;
+        case SettingKind::TokenPair:
+            QVERIFY2(dialog.findChild<QAbstractButton *>(control), row.control);
+            if (row.offControl)
+                QVERIFY2(dialog.findChild<QRadioButton *>(QLatin1String(row.offControl)),
+                         row.offControl);
+            break;
+        case SettingKind::Language:
+            break;
+        }
+    }
 }
 
 void SettingsDialogTest::windowAsDesigned()
@@ -501,7 +543,8 @@ void SettingsDialogTest::enterPressesTheFocusedButtonOnly()
     QVERIFY(!closedByEscape);
     QCOMPARE(closedByEnter, closes);
     QCOMPARE(app.settingsBytes(),
-             settingsWithValues(writes ? with(Defaults, 0, u"vd.exe"_s) : Defaults));
+             settingsWithValues(writes ? defaultsWith({{Setting::VirtualDubPath, u"vd.exe"_s}})
+                                       : Defaults));
 }
 
 QTEST_MAIN(SettingsDialogTest)

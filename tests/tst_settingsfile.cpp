@@ -131,16 +131,16 @@ void SettingsFileTest::listReadsAndReplacesOnlyExistingLines()
     QCOMPARE(list.value(Setting::AviSynthCheck), QString());
     QCOMPARE(list.value(Setting::Language), QString());
     list.setValue(Setting::Language, "eng");
-    QCOMPARE(list.lines(), (QStringList{"[VirtualDub Pfad]", "vd"}));
+    QCOMPARE(SettingsListProbe::lines(list), (QStringList{"[VirtualDub Pfad]", "vd"}));
     list.setValue(Setting::VirtualDubPath, "x");
-    QCOMPARE(list.lines(), (QStringList{"[VirtualDub Pfad]", "x"}));
+    QCOMPARE(SettingsListProbe::lines(list), (QStringList{"[VirtualDub Pfad]", "x"}));
     QVERIFY(list.holds(Setting::VirtualDubPath, "x"));
     QVERIFY(!list.holds(Setting::VirtualDubPath, "X"));
     // Each setting's value stands on the line below its header.
     const QStringList defaults = SettingsFile::defaultLines();
-    for (const SettingRow &row : settingRows()) {
-        QCOMPARE(defaults.at(valueLine(row.setting) - 1), row.header);
-        QCOMPARE(SettingsList(defaults).value(row.setting), row.defaultValue);
+    for (const SettingRow &row : SettingsTable) {
+        QCOMPARE(defaults.at(valueLine(row.setting) - 1), QLatin1String(row.header));
+        QCOMPARE(SettingsList(defaults).value(row.setting), QLatin1String(row.defaultValue));
     }
 }
 

@@ -170,7 +170,7 @@ void VideoChoiceTest::openDeletesTheLastScriptWhenAsked()
     // Cancelled: the script is gone already when the dialog opens, and stays gone.
     run.open(std::nullopt);
     QCOMPARE(!QFile::exists(script), deleted);
-    QCOMPARE(run.window().handoff().scriptPath(), script);
+    QCOMPARE(MainWindowProbe::handoff(run.window()).scriptPath(), script);
 }
 
 // Table rows stay one case per line.
@@ -230,9 +230,10 @@ void VideoChoiceTest::droppedFileCountsAsChosenInTheDialog()
     // the next one, and with AutoStart "true" the hand-off follows.
     QCOMPARE(QFile::exists(lastScript), !taken);
     QCOMPARE(run.window().videoPathEdit->text(), taken ? dropped : run.video);
-    QCOMPARE(run.window().handoff().scriptName().baseName,
+    QCOMPARE(MainWindowProbe::handoff(run.window()).scriptName().baseName,
              taken ? QStringLiteral("other_film") : QStringLiteral("holiday"));
-    QCOMPARE(run.window().handoff().scriptName().directory, run.path(QStringLiteral("clips/")));
+    QCOMPARE(MainWindowProbe::handoff(run.window()).scriptName().directory,
+             run.path(QStringLiteral("clips/")));
     QCOMPARE(run.recorder().starts.size(), taken ? 2 : 1);
     QCOMPARE(QFile::exists(run.path(QStringLiteral("clips/other_film.avs"))), taken);
 }

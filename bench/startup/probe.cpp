@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
             window->aboutAction->trigger();
             // After the window is closed (not under callgrind, which ends at its first frame):
             // the fonts it showed the name and links in, for the About floor to show the same.
-            const AboutWindow *about = window->aboutWindow();
+            const auto *about = window->findChild<AboutWindow *>();
             std::printf("about-fonts\t%s\t%s\n",
                         qPrintable(about->programNameLabel->font().toString()),
                         qPrintable(about->webLink->font().toString()));

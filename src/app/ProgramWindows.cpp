@@ -6,13 +6,3 @@ ProgramWindows::ProgramWindows() : mainWindow(std::make_unique<MainWindow>()) {}
 
 // The dialogs are children of the main window and go with it.
 ProgramWindows::~ProgramWindows() = default;
-
-SettingsDialog *ProgramWindows::settingsDialog() const
-{
-    return mainWindow->settingsDialog();
-}
-
-AboutWindow *ProgramWindows::aboutWindow() const
-{
-    return mainWindow->aboutWindow();
-}

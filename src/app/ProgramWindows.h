@@ -3,8 +3,6 @@
 #include <memory>
 
 class MainWindow;
-class SettingsDialog;
-class AboutWindow;
 
 // The program's windows: the main window, created at once, and the settings dialog and the
 // About window, which the main window makes when they are first needed. They live until this
@@ -16,8 +14,4 @@ public:
     ~ProgramWindows();
 
     std::unique_ptr<MainWindow> mainWindow;
-
-    // The dialogs, made now if they have not been yet.
-    SettingsDialog *settingsDialog() const;
-    AboutWindow *aboutWindow() const;
 };

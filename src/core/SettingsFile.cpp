@@ -12,16 +12,16 @@ QStringList completeLines(const SettingsValues &values)
 {
     QStringList lines;
     lines.reserve(SettingsFileLineCount);
-    for (const SettingRow &row : settingRows())
-        lines << row.header << values.value(row.setting);
+    for (const SettingRow &row : SettingsTable)
+        lines << QLatin1String(row.header) << values.value(row.setting);
     return lines;
 }
 
 QStringList defaultLines()
 {
     SettingsValues defaults;
-    for (const SettingRow &row : settingRows())
-        defaults.insert(row.setting, row.defaultValue);
+    for (const SettingRow &row : SettingsTable)
+        defaults.insert(row.setting, QLatin1String(row.defaultValue));
     return completeLines(defaults);
 }
 

@@ -1,39 +1,10 @@
 #pragma once
 
+#include "core/SettingsTable.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
-
-#include <array>
-
-// The settings, in the order the settings file keeps them.
-enum class Setting {
-    VirtualDubPath,
-    AviSynthCheck,
-    AutoStart,
-    FrameRate,
-    ScriptForward,
-    ScriptDelete,
-    Language,
-    ScriptTarget,
-};
-
-// How many settings there are: one row each in settingRows().
-constexpr std::size_t SettingsCount = std::size_t(Setting::ScriptTarget) + 1;
-
-// One setting of the settings file: the bracketed header line that marks its place (nothing reads
-// it back), and the value a first start writes. The file holds the rows in this order, each as its
-// header line followed by its value line.
-struct SettingRow
-{
-    Setting setting;
-    QString header;
-    QString defaultValue;
-};
-
-// The table of the settings: adding a setting means a value of Setting, a row here and a control
-// in the settings dialog.
-const std::array<SettingRow, SettingsCount> &settingRows();
 
 // The number of lines of a complete settings file: a header line and a value line per setting.
 constexpr qsizetype SettingsFileLineCount = 2 * qsizetype(SettingsCount);
@@ -46,19 +17,6 @@ constexpr qsizetype valueLine(Setting setting)
 
 // Values by setting, as the settings dialog gathers them; a setting left out is empty.
 using SettingsValues = QMap<Setting, QString>;
-
-// A setting that the settings dialog shows as a choice between two tokens (a pair of radio buttons
-// or a check box): the token its "on" control (the first button, or the ticked box) stands for,
-// and the other one.
-struct TokenChoice
-{
-    Setting setting;
-    QString on;
-    QString off;
-};
-
-// The settings the dialog shows as such choices.
-const std::array<TokenChoice, 5> &tokenChoices();
 
 // The settings list: the lines of the settings file as last loaded; a setting is read and written
 // by name, at its value line. Reading past the end gives an empty text and writing past the end
@@ -75,10 +33,10 @@ public:
     bool holds(Setting setting, const QString &token) const { return value(setting) == token; }
     void setValue(Setting setting, const QString &text);
 
-    const QStringList &lines() const { return m_lines; }
-    void setLines(QStringList lines) { m_lines = std::move(lines); }
-
 private:
+    // Tests read the lines whole (tests/support/SettingsFiles.h).
+    friend struct SettingsListProbe;
+
     QStringList m_lines;
 };
 

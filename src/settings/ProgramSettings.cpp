@@ -14,6 +14,15 @@ SettingsNotice loadFailure(const QString &settingsPath)
              QStringLiteral("Fehler!")}};
 }
 
+// Every setting of the table, in the file's order.
+QList<Setting> everySetting()
+{
+    QList<Setting> settings;
+    for (const SettingRow &row : SettingsTable)
+        settings << row.setting;
+    return settings;
+}
+
 std::optional<SettingsNotice> errorBox(const QString &error)
 {
     if (error.isEmpty())
@@ -26,9 +35,10 @@ std::optional<SettingsNotice> errorBox(const QString &error)
 ProgramSettings::ProgramSettings(const QString &startDirectory, QObject *parent) : QObject(parent)
 {
     m_state.filePath = SettingsFile::pathIn(startDirectory);
-    for (const TokenChoice &choice : tokenChoices())
-        m_shownChoices.insert(choice.setting,
-                              settingRows().at(std::size_t(choice.setting)).defaultValue);
+    for (const SettingRow &row : SettingsTable) {
+        if (row.kind == SettingKind::TokenPair)
+            m_shownChoices.insert(row.setting, QLatin1String(row.defaultValue));
+    }
 }
 
 std::optional<SettingsNotice> ProgramSettings::refresh()
@@ -50,7 +60,8 @@ std::optional<SettingsNotice> ProgramSettings::refresh()
     std::optional<QStringList> loaded = SettingsFile::load(path);
     if (!loaded)
         return loadFailure(path);
-    m_state.settings.setLines(std::move(*loaded));
+    m_state.settings = SettingsList(std::move(*loaded));
+    emit changed(everySetting());
     return std::nullopt;
 }
 
@@ -71,17 +82,23 @@ void ProgramSettings::useLanguage(const QString &languageCode)
 
 SettingsValues ProgramSettings::shownValues()
 {
-    const SettingsList &settings = m_state.settings;
-    SettingsValues values = {
-        {Setting::VirtualDubPath, settings.value(Setting::VirtualDubPath)},
-        {Setting::FrameRate, settings.value(Setting::FrameRate)},
-        {Setting::Language, m_state.languageCode},
-    };
-    for (const TokenChoice &choice : tokenChoices()) {
-        const QString stored = settings.value(choice.setting);
-        if (stored == choice.on || stored == choice.off)
-            m_shownChoices.insert(choice.setting, stored);
-        values.insert(choice.setting, m_shownChoices.value(choice.setting));
+    SettingsValues values;
+    for (const SettingRow &row : SettingsTable) {
+        const QString stored = m_state.settings.value(row.setting);
+        switch (row.kind) {
+        case SettingKind::TokenPair:
+            if (stored == QLatin1String(row.on) || stored == QLatin1String(row.off))
+                m_shownChoices.insert(row.setting, stored);
+            values.insert(row.setting, m_shownChoices.value(row.setting));
+            break;
+        case SettingKind::Language:
+            values.insert(row.setting, m_state.languageCode);
+            break;
+        case SettingKind::Path:
+        case SettingKind::Rate:
+            values.insert(row.setting, stored);
+            break;
+        }
     }
     return values;
 }
@@ -89,11 +106,15 @@ SettingsValues ProgramSettings::shownValues()
 std::optional<SettingsNotice> ProgramSettings::save(const SettingsValues &values)
 {
     SettingsValues stored = values;
-    stored.insert(Setting::Language, m_state.languageCode);
+    for (const SettingRow &row : SettingsTable) {
+        if (row.kind == SettingKind::Language)
+            stored.insert(row.setting, m_state.languageCode);
+    }
     if (std::optional<SettingsNotice> failed =
             errorBox(SettingsFile::save(m_state.filePath, SettingsFile::completeLines(stored))))
         return failed;
-    emit settingsChanged();
+    if (const std::optional<SettingsNotice> reload = refresh())
+        emit reloadFailed(*reload);
     return std::nullopt;
 }
 

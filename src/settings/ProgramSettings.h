@@ -18,7 +18,8 @@ struct SettingsNotice
 // The program's settings without any window: the settings list as last loaded, the language the
 // interface is in and the settings file in the start directory. It writes the default file, loads
 // and saves the file and says what to show; the windows put its values on their controls and
-// hand edited values back. It tells its listeners after every successful save.
+// hand edited values back. After a load it tells its listeners which settings it loaded, so that
+// they apply them; a save loads the file it wrote again.
 class ProgramSettings : public QObject
 {
     Q_OBJECT
@@ -28,14 +29,12 @@ public:
     // then lands nowhere).
     explicit ProgramSettings(const QString &startDirectory, QObject *parent = nullptr);
 
-    const SettingsState &state() const { return m_state; }
     const SettingsList &list() const { return m_state.settings; }
     // The language in use: "eng", "deu", or empty before any language was applied.
     const QString &languageCode() const { return m_state.languageCode; }
-    const QString &filePath() const { return m_state.filePath; }
 
-    // Writes the default file where there is none, then loads the file into the list. What to
-    // show when either fails; the list then stays as it was.
+    // Writes the default file where there is none, then loads the file into the list and tells
+    // the listeners (changed). What to show when either fails; the list then stays as it was.
     std::optional<SettingsNotice> refresh();
 
     // The language the list's language line names, when it names one ("eng" or "deu", exactly).
@@ -44,13 +43,14 @@ public:
     // Makes `languageCode` the language in use and puts it into the list's language line.
     void useLanguage(const QString &languageCode);
 
-    // The values of the list as the settings dialog shows them. A setting the dialog shows as a
-    // choice of two tokens keeps the choice it last showed while the list holds neither token
-    // (at first, the default).
+    // The values of the list as the settings dialog shows them, a value for each row of the
+    // settings table. A token pair keeps the choice it last showed while the list holds neither
+    // token (at first, the default); the language is the one in use.
     SettingsValues shownValues();
 
-    // Saves `values` with the language in use as the whole file. On success tells the listeners
-    // (settingsChanged) and returns nothing; else what to show, and the file stays as it was.
+    // Saves `values` with the language in use as the whole file, then loads it again as
+    // refresh() does. Returns what to show when the write fails (the file then stays as it was);
+    // a load that fails after the write is told to the listeners (reloadFailed).
     std::optional<SettingsNotice> save(const SettingsValues &values);
 
     // Saves the list's values as the settings dialog shows them, with the language in use: what a
@@ -58,8 +58,12 @@ public:
     std::optional<SettingsNotice> saveShownValues();
 
 signals:
-    // The settings file was written; the settings are to be loaded again.
-    void settingsChanged();
+    // The list was loaded from the file: `settings` are those whose values the listeners are to
+    // apply again. A load takes the whole file, so it names every setting, also one whose value
+    // stayed the same.
+    void changed(const QList<Setting> &settings);
+    // A save wrote the file, but loading it again failed: what to show. The list stays as it was.
+    void reloadFailed(const SettingsNotice &notice);
 
 private:
     SettingsState m_state;

@@ -95,7 +95,10 @@ MainWindow::MainWindow(QWidget *parent)
     // Until a language is applied the window shows its designed German captions.
     m_texts.addWindow(CaptionRow::MainWindow, this, textLanguage());
 
-    connect(&m_settings, &ProgramSettings::settingsChanged, this, &MainWindow::refreshSettings);
+    // The settings load the file again after each save; the window applies what they loaded.
+    connect(&m_settings, &ProgramSettings::changed, this, &MainWindow::applySettings);
+    connect(&m_settings, &ProgramSettings::reloadFailed, this,
+            [this](const SettingsNotice &failed) { showSettingsNotice(this, failed); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -130,17 +133,23 @@ void MainWindow::showAboutWindow()
 
 void MainWindow::refreshSettings()
 {
-    if (const std::optional<SettingsNotice> failed = m_settings.refresh()) {
+    // A successful load comes back as changed(), which applySettings() puts on the window.
+    if (const std::optional<SettingsNotice> failed = m_settings.refresh())
         showSettingsNotice(this, *failed);
-        return;
-    }
-    m_frameRates->selectStored(m_settings.list().value(Setting::FrameRate));
-    // The stored frame rate is back (after a language switch or the settings dialog's apply);
-    // the focus goes with it rather than staying on a button it unchecked.
-    keepFocusOnCheckedRadioButton(this);
+}
 
-    if (const std::optional<QString> language = m_settings.storedLanguage())
-        applyLanguage(refreshCaptions(), *language);
+void MainWindow::applySettings(const QList<Setting> &settings)
+{
+    if (settings.contains(Setting::FrameRate)) {
+        m_frameRates->selectStored(m_settings.list().value(Setting::FrameRate));
+        // The stored frame rate is back (after a language switch or the settings dialog's
+        // apply); the focus goes with it rather than staying on a button it unchecked.
+        keepFocusOnCheckedRadioButton(this);
+    }
+    if (settings.contains(Setting::Language)) {
+        if (const std::optional<QString> language = m_settings.storedLanguage())
+            applyLanguage(refreshCaptions(), *language);
+    }
 }
 
 void MainWindow::applyLanguage(const QList<CaptionRow> &rows, const QString &languageCode)

@@ -26,19 +26,6 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // The other two windows, children of this one, each made when it is first needed: most runs
-    // open neither. The settings dialog is made with every caption a language has set on it, and
-    // both with the accessible texts of the current language.
-    SettingsDialog *settingsDialog();
-    AboutWindow *aboutWindow();
-
-    // The settings as last loaded, the language in use and the settings file's path.
-    const SettingsState &settingsState() const { return m_settings.state(); }
-    // The directory the program was started from, where the settings file lives.
-    const QString &startDirectory() const { return m_startDirectory; }
-    // The hand-off's script name and the last script.
-    const Handoff &handoff() const { return m_handoff; }
-
     // The filter of the video file-open dialog, English in both languages.
     static inline const QString VideoFilter = QStringLiteral(
         "Common video formats|*.asf; *.avi; *.mpg; *.mpeg; *.mpv; *.mp4; *.dvx; *.wmv|All|*.*");
@@ -49,8 +36,8 @@ public slots:
     void showAboutWindow();
 
     // The settings refresh: writes the default file when there is none, loads the file, applies
-    // the stored frame rate and language. Runs at the first activation, after the settings
-    // dialog saved, and after a language command.
+    // the stored frame rate and language. Runs at the first activation; the settings load the
+    // file again themselves after the settings dialog saved and after a language command.
     void refreshSettings();
 
     // The open command: removes the last script when the settings ask for it, lets the user
@@ -71,6 +58,18 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Tests look at what the window keeps (tests/support/MainWindowProbe.h).
+    friend class MainWindowProbe;
+
+    // The other two windows, children of this one, each made when it is first needed: most runs
+    // open neither. The settings dialog is made with every caption a language has set on it, and
+    // both with the accessible texts of the current language.
+    SettingsDialog *settingsDialog();
+    AboutWindow *aboutWindow();
+
+    // Puts loaded settings on the window: the stored frame rate and the stored language.
+    void applySettings(const QList<Setting> &settings);
+
     // The open command with the choice of the video left to `askForVideo` (the file dialog, or
     // a file dropped onto the window).
     void openVideo(const std::function<std::optional<QString>()> &askForVideo);

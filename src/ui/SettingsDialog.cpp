@@ -13,20 +13,35 @@
 #include <QLineEdit>
 #include <QShowEvent>
 
-#include <algorithm>
 #include <limits>
+
+namespace {
+
+template <typename Control>
+Control *controlNamed(const QWidget *dialog, const char *name)
+{
+    return name ? dialog->findChild<Control *>(QLatin1String(name)) : nullptr;
+}
+
+} // namespace
+
+// The controls the settings table names for `row`. A name the window lacks leaves its control
+// empty, which a test of the table finds.
+SettingsDialog::SettingControls SettingsDialog::controlsNamedIn(const QWidget *dialog,
+                                                                const SettingRow &row)
+{
+    if (row.kind == SettingKind::TokenPair)
+        return {nullptr, controlNamed<QAbstractButton>(dialog, row.control),
+                controlNamed<QAbstractButton>(dialog, row.offControl)};
+    return {controlNamed<QLineEdit>(dialog, row.control), nullptr, nullptr};
+}
 
 SettingsDialog::SettingsDialog(QWidget *mainWindow, ProgramSettings &settings)
     : QDialog(mainWindow), m_settings(settings)
 {
     setupUi(this);
-    m_choiceControls = {{
-        {Setting::AviSynthCheck, aviSynthYesButton, aviSynthNoButton},
-        {Setting::AutoStart, autoStartCheck, nullptr},
-        {Setting::ScriptForward, onlyCreateScriptCheck, nullptr},
-        {Setting::ScriptDelete, keepScriptCheck, nullptr},
-        {Setting::ScriptTarget, sameAsVideoButton, driveCButton},
-    }};
+    for (const SettingRow &row : SettingsTable)
+        m_controls.at(std::size_t(row.setting)) = controlsNamedIn(this, row);
     // A tool window of fixed size with a caption bar and no close box: the two push buttons
     // close it.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -83,37 +98,50 @@ void SettingsDialog::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-const SettingsDialog::ChoiceControls &SettingsDialog::controlsFor(Setting setting) const
-{
-    return *std::find_if(
-        m_choiceControls.cbegin(), m_choiceControls.cend(),
-        [setting](const ChoiceControls &controls) { return controls.setting == setting; });
-}
-
 void SettingsDialog::showSettings()
 {
     const SettingsValues shown = m_settings.shownValues();
-    virtualDubPathEdit->setText(shown.value(Setting::VirtualDubPath));
-    otherRateEdit->setText(shown.value(Setting::FrameRate));
-    m_frameRates->selectStored(shown.value(Setting::FrameRate));
-    for (const TokenChoice &choice : tokenChoices()) {
-        const ChoiceControls &controls = controlsFor(choice.setting);
-        const bool on = shown.value(choice.setting) == choice.on;
-        controls.on->setChecked(on);
-        if (controls.off)
-            controls.off->setChecked(!on);
+    for (const SettingRow &row : SettingsTable) {
+        const SettingControls &controls = m_controls.at(std::size_t(row.setting));
+        const QString value = shown.value(row.setting);
+        switch (row.kind) {
+        case SettingKind::Rate:
+            controls.text->setText(value);
+            m_frameRates->selectStored(value);
+            break;
+        case SettingKind::Path:
+            controls.text->setText(value);
+            break;
+        case SettingKind::TokenPair: {
+            const bool on = value == QLatin1String(row.on);
+            controls.on->setChecked(on);
+            if (controls.off)
+                controls.off->setChecked(!on);
+            break;
+        }
+        case SettingKind::Language:
+            break;
+        }
     }
 }
 
 SettingsValues SettingsDialog::settingsValues() const
 {
-    SettingsValues values = {
-        {Setting::VirtualDubPath, virtualDubPathEdit->text()},
-        {Setting::FrameRate, otherRateEdit->text()},
-    };
-    for (const TokenChoice &choice : tokenChoices())
-        values.insert(choice.setting,
-                      controlsFor(choice.setting).on->isChecked() ? choice.on : choice.off);
+    SettingsValues values;
+    for (const SettingRow &row : SettingsTable) {
+        const SettingControls &controls = m_controls.at(std::size_t(row.setting));
+        switch (row.kind) {
+        case SettingKind::Path:
+        case SettingKind::Rate:
+            values.insert(row.setting, controls.text->text());
+            break;
+        case SettingKind::TokenPair:
+            values.insert(row.setting, QLatin1String(controls.on->isChecked() ? row.on : row.off));
+            break;
+        case SettingKind::Language:
+            break;
+        }
+    }
     return values;
 }
 

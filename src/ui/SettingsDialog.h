@@ -8,10 +8,12 @@
 #include <array>
 
 class FrameRateChoice;
+class QLineEdit;
 class ProgramSettings;
 
-// The settings dialog: shows seven of the eight settings and hands the edited values to the
-// program's settings on apply.
+// The settings dialog: shows every setting of the settings table that has a control (all but the
+// language) on the control the table names, and hands the edited values to the program's
+// settings on apply.
 class SettingsDialog : public QDialog, public Ui::SettingsDialog
 {
     Q_OBJECT
@@ -24,10 +26,11 @@ public:
     static inline const QString VirtualDubFilter =
         QStringLiteral("VirtualDub|virtualdub.exe|Andere|*.exe");
 
-    // The seven settings as the controls hold them.
-    SettingsValues settingsValues() const;
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
-public slots:
+private slots:
     // Shows the settings as last loaded in the controls. Runs each time the dialog opens.
     void showSettings();
     // Saves the settings from the controls and closes; on failure says why and stays open.
@@ -35,22 +38,22 @@ public slots:
     // Lets the user browse for the VirtualDub program.
     void browseForVirtualDub();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
-    // The controls of a setting shown as a choice of two tokens: the one that stands for its
-    // "on" token, and the other radio button of the pair (none for a check box).
-    struct ChoiceControls
+    // The settings as the controls hold them.
+    SettingsValues settingsValues() const;
+
+    // A setting's controls, as the settings table names them: the text box of a path or rate,
+    // the button of a token pair that stands for its "on" token and the pair's other radio
+    // button (none for a check box). None for the language, which has no control.
+    struct SettingControls
     {
-        Setting setting;
-        QAbstractButton *on;
-        QAbstractButton *off;
+        QLineEdit *text = nullptr;
+        QAbstractButton *on = nullptr;
+        QAbstractButton *off = nullptr;
     };
-    const ChoiceControls &controlsFor(Setting setting) const;
+    static SettingControls controlsNamedIn(const QWidget *dialog, const SettingRow &row);
 
     ProgramSettings &m_settings;
     FrameRateChoice *m_frameRates = nullptr;
-    std::array<ChoiceControls, 5> m_choiceControls;
+    std::array<SettingControls, SettingsCount> m_controls;
 };

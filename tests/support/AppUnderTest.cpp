@@ -53,7 +53,7 @@ void TemporaryStart::writeSettings(const QByteArray &bytes) const
 QList<const QObject *> captionedControls(const ProgramWindows &windows)
 {
     const MainWindow &f1 = *windows.mainWindow;
-    const SettingsDialog &f2 = *windows.settingsDialog();
+    const SettingsDialog &f2 = *settingsDialogOf(windows);
     return {f1.fileMenu,
             f1.exitAction,
             f1.languageMenu,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainWindowProbe.h"
 #include "RecordingPlatform.h"
 #include "SettingsFiles.h"
 #include "app/ProgramWindows.h"
@@ -41,6 +42,16 @@ private:
 // the main window's menu, the settings dialog, the main window's frame-rate box, Cancel.
 QList<const QObject *> captionedControls(const ProgramWindows &windows);
 
+// The dialogs of the windows, made now if they have not been yet.
+inline SettingsDialog *settingsDialogOf(const ProgramWindows &windows)
+{
+    return MainWindowProbe::settingsDialog(*windows.mainWindow);
+}
+inline AboutWindow *aboutWindowOf(const ProgramWindows &windows)
+{
+    return MainWindowProbe::aboutWindow(*windows.mainWindow);
+}
+
 // The caption a user sees on a control: a menu's title, an action's or button's text, a group
 // box's title, a window's title.
 QString captionOf(const QObject *control);
@@ -55,4 +66,7 @@ public:
     explicit AppUnderTest(const std::optional<QByteArray> &settingsFile = std::nullopt)
         : TemporaryStart(settingsFile)
     {}
+
+    SettingsDialog *settingsDialog() const { return settingsDialogOf(*this); }
+    AboutWindow *aboutWindow() const { return aboutWindowOf(*this); }
 };

@@ -125,8 +125,8 @@ private:
     QFile m_holder;
 };
 
-// A settings file with the fixed header lines and these eight values.
-inline QByteArray settingsWithValues(const QStringList &values)
+// A settings file with the fixed header lines and these values; a setting left out is empty.
+inline QByteArray settingsWithValues(const SettingsValues &values)
 {
     return settingsBytes(fileLinesWithValues(values));
 }

@@ -17,15 +17,26 @@ QByteArray settingsBytes(const QStringList &lines)
     return bytes;
 }
 
-SettingsValues valuesInFileOrder(const QStringList &values)
+SettingsValues defaultValues()
 {
-    SettingsValues named;
-    for (std::size_t i = 0; i < settingRows().size(); ++i)
-        named.insert(settingRows().at(i).setting, values.value(qsizetype(i)));
-    return named;
+    SettingsValues defaults;
+    for (const SettingRow &row : SettingsTable)
+        defaults.insert(row.setting, QLatin1String(row.defaultValue));
+    return defaults;
 }
 
-QStringList fileLinesWithValues(const QStringList &values)
+SettingsValues with(SettingsValues values, const SettingsValues &changes)
 {
-    return SettingsFile::completeLines(valuesInFileOrder(values));
+    values.insert(changes);
+    return values;
+}
+
+SettingsValues defaultsWith(const SettingsValues &changes)
+{
+    return with(defaultValues(), changes);
+}
+
+QStringList fileLinesWithValues(const SettingsValues &values)
+{
+    return SettingsFile::completeLines(values);
 }

@@ -13,9 +13,20 @@ QByteArray defaultSettingsBytes();
 // A settings file from 16 lines (or any other number), each ended by CR LF.
 QByteArray settingsBytes(const QStringList &lines);
 
-// The eight settings' values given in the file's order (VirtualDub path first, script target
-// last); missing ones are empty.
-SettingsValues valuesInFileOrder(const QStringList &values);
+// Every setting's value as a first start writes it, from the settings table.
+SettingsValues defaultValues();
 
-// The 16 lines of a complete settings file with these eight values in the file's order.
-QStringList fileLinesWithValues(const QStringList &values);
+// `values` with `changes` put over them.
+SettingsValues with(SettingsValues values, const SettingsValues &changes);
+
+// The default values with `changes` put over them.
+SettingsValues defaultsWith(const SettingsValues &changes);
+
+// The 16 lines of a complete settings file with these values; a setting left out is empty.
+QStringList fileLinesWithValues(const SettingsValues &values);
+
+// The lines a settings list holds, for tests to compare whole.
+struct SettingsListProbe
+{
+    static const QStringList &lines(const SettingsList &list) { return list.m_lines; }
+};

@@ -125,8 +125,9 @@ void WaylandWindowsTest::windowsKeepTheirFixedFrame()
     QFETCH(CaptionRow::Window, which);
     QFETCH(QString, picture);
 
-    AppUnderTest app(settingsBytes(fileLinesWithValues(
-        {"", "false", "false", "25", "false", "true", "eng", "same as video"})));
+    AppUnderTest app(settingsBytes(
+        fileLinesWithValues(defaultsWith({{Setting::AviSynthCheck, SettingsToken::False},
+                                          {Setting::ScriptForward, SettingsToken::False}}))));
     app.mainWindow->refreshSettings();
     QWidget *main = app.mainWindow.get();
     QVERIFY(showDrawn(main));
