@@ -5,9 +5,9 @@
 #include "PlaceState.h"
 #include "SettingsFiles.h"
 #include "SpecialFiles.h"
-#include "core/Files.h"
 #include "core/Script.h"
 #include "core/SettingsFile.h"
+#include "platform/Files.h"
 
 #include <QDir>
 #include <QDirIterator>

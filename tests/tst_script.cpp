@@ -5,9 +5,9 @@
 #include "SpecialFiles.h"
 #include "ThisSystem.h"
 #include "core/CodePage.h"
-#include "core/Files.h"
 #include "core/Script.h"
 #include "core/WindowsNames.h"
+#include "platform/Files.h"
 
 #include <QDir>
 #include <QFile>

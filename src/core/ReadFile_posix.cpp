@@ -1,6 +1,6 @@
 #include "core/ReadFile.h"
 
-#include "core/FileDescriptor_posix.h"
+#include "platform/FileDescriptor_posix.h"
 
 #include <QFile>
 

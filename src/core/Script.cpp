@@ -1,8 +1,8 @@
 #include "core/Script.h"
 
-#include "core/Files.h"
 #include "core/ReadFile.h"
 #include "core/SettingsList.h"
+#include "platform/Files.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "core/SettingsFile.h"
 
-#include "core/Files.h"
 #include "core/SettingsList.h"
+#include "platform/Files.h"
 
 #include <QDir>
 #include <QStringDecoder>

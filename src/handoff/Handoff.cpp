@@ -1,8 +1,8 @@
 #include "handoff/Handoff.h"
 
-#include "core/Files.h"
 #include "core/SettingsList.h"
 #include "core/WindowsNames.h"
+#include "platform/Files.h"
 #include "platform/System.h"
 
 #include <QDir>

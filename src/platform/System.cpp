@@ -1,6 +1,6 @@
 #include "platform/System.h"
 
-#include "core/Files.h"
+#include "platform/Files.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // exactly as the program saves its files, and prints a line after each save. Lets a test kill a
 // process in the middle of a save: a save this large is still under way when the test, woken by
 // the line, kills the process.
-#include "core/Files.h"
+#include "platform/Files.h"
 
 #include <QByteArray>
 #include <QFile>

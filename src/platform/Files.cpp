@@ -1,4 +1,4 @@
-#include "core/Files.h"
+#include "platform/Files.h"
 
 #include <QFileInfo>
 
