@@ -1,6 +1,7 @@
 // The main window as designed: controls, fonts, tab order, menu, pictures, window frame, and the
 // two menu commands that open the other windows.
 #include "AppUnderTest.h"
+#include "HandoffProbe.h"
 #include "ThisSystem.h"
 #include "platform/QtPlatform.h"
 #include "ui/DeferredIcon.h"
@@ -319,8 +320,7 @@ void MainWindowTest::startDirAndSettingsPathAreFixedAtCreation()
     QCOMPARE(app.mainWindow->settingsState().filePath,
              start + QDir::separator() + "Skriptlotse.ini");
     const Handoff &handoff = app.mainWindow->handoff();
-    QVERIFY(handoff.scriptName().directory.isEmpty() && handoff.scriptName().baseName.isEmpty()
-            && handoff.scriptPath().isEmpty()
+    QVERIFY(HandoffProbe::scriptPath(handoff).isEmpty()
             && app.mainWindow->settingsState().languageCode.isEmpty());
     QVERIFY(app.mainWindow->settingsState().settings.lines().isEmpty());
     // Creating the window touches no file.

@@ -8,18 +8,6 @@ bool isExistingFile(const QString &path)
     return info.exists() && !info.isDir();
 }
 
-QString saveWholeFile(const QString &path, const QByteArray &bytes, const QString &shownPath,
-                      const InPlaceRule &mayWriteInPlace)
-{
-    return FilePlace(path).save(bytes, shownPath, mayWriteInPlace);
-}
-
-QString writeInPlace(const QString &path, const QByteArray &bytes, const QString &shownPath,
-                     const InPlaceRule &mayWriteInPlace)
-{
-    return FilePlace(path).writeInPlace(bytes, shownPath, mayWriteInPlace);
-}
-
 QString failedSaveText(const QString &shownPath, const QString &reason)
 {
     return QStringLiteral("Cannot create file \"%1\". %2").arg(shownPath, reason);

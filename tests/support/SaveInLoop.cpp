@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
     const QString path = QFile::decodeName(argv[1]);
     for (int round = 0;; ++round) {
         const QByteArray bytes(32 << 20, char('a' + round % 26));
-        if (!saveWholeFile(path, bytes, path, [](const QByteArray &) { return true; }).isEmpty())
+        if (!FilePlace(path).save(bytes, path, [](const QByteArray &) { return true; }).isEmpty())
             return EXIT_FAILURE;
         std::puts("saved");
         std::fflush(stdout);
