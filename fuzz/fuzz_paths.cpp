@@ -4,8 +4,8 @@
 // drives in dosdevices, each name as given first and else in Wine's own letter case, its short
 // names, its code page), from Wine's own tables. Nothing may crash or hang.
 #include "Require.h"
-#include "core/Files.h"
 #include "core/Script.h"
+#include "platform/Files.h"
 #include "platform/SystemCodePage.h"
 #include "platform/SystemPaths.h"
 

@@ -3,6 +3,7 @@
 #include "Require.h"
 #include "core/SettingsFile.h"
 #include "core/SettingsList.h"
+#include "settings/SettingsFilePlace.h"
 
 #include <QFile>
 #include <QStringDecoder>

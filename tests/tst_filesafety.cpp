@@ -2,12 +2,14 @@
 // protection, the directory opened once, group, mode, ACL and attributes, hard links, crashes,
 // full disks and long paths. Real files in a temporary directory; another owner is made with
 // lchown, which the tests may do as root.
+#include "OneStepFiles.h"
 #include "PlaceState.h"
 #include "SettingsFiles.h"
 #include "SpecialFiles.h"
-#include "core/Files.h"
 #include "core/Script.h"
 #include "core/SettingsFile.h"
+#include "platform/Files.h"
+#include "settings/SettingsFilePlace.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -182,7 +184,7 @@ void FileSafetyTest::anotherUsersSettingsFileIsNeitherReadNorWritten()
     const QStringList entries = entriesOf(dir.path());
     const QString owner = trusted ? QString() : QString::number(AnotherUserId);
 
-    QCOMPARE(SettingsFile::foreignOwner(path), owner);
+    QCOMPARE(settingsFileOwner(path), owner);
     QCOMPARE(SettingsFile::load(path).has_value(), trusted && place != "none");
     const QString error = SettingsFile::save(path, SettingsFile::defaultLines());
 
@@ -278,7 +280,7 @@ void FileSafetyTest::everyLinkOnTheWayMustBeTheUsers()
     }
     QCOMPARE(SettingsFile::load(settings), std::nullopt);
     if (written == "owner") {
-        QCOMPARE(SettingsFile::foreignOwner(settings), QString("4242"));
+        QCOMPARE(settingsFileOwner(settings), QString("4242"));
         QCOMPARE(SettingsFile::distrustText(settings),
                  QStringLiteral("Sie gehört dem Benutzer \"4242\", nicht Ihnen; Scriptlotse liest "
                                 "sie nicht und schreibt sie nicht.\n\r\n\rIt belongs to the user "

@@ -3,6 +3,7 @@
 // hand-off alone, as the main window drives it; the window's own part (the close box and the
 // exit command, a hand-off before any refresh) through the window.
 #include "HandoffFixture.h"
+#include "HandoffProbe.h"
 #include "PlaceState.h"
 #include "SpecialFiles.h"
 #include "core/Script.h"
@@ -262,14 +263,14 @@ void HandoffTest::scriptNameAndPlace()
     run.handOff(videoPath);
 
     QCOMPARE(run.recorder().errors, QStringList());
-    QCOMPARE(run.handoff.scriptPath(), expand(scriptPath));
+    QCOMPARE(HandoffProbe::scriptPath(run.handoff), expand(scriptPath));
     const QByteArray bytes = fileBytes(run.path(nativeScript));
     QVERIFY2(!bytes.isEmpty(), qPrintable(nativeScript));
     // The video path inside keeps its spaces and letters (here all in Latin-1, which the Western
     // code page keeps byte by byte).
     QVERIFY(QString::fromLatin1(bytes).contains(windowsReadsAs(videoPath)));
     QCOMPARE(run.recorder().starts.size(), 1);
-    QCOMPARE(run.recorder().starts.constFirst().argument, run.handoff.scriptPath());
+    QCOMPARE(run.recorder().starts.constFirst().argument, HandoffProbe::scriptPath(run.handoff));
 }
 
 // Table rows stay one case per line.
@@ -323,14 +324,14 @@ void HandoffTest::scriptIsInTheCodePageOfTheLocale()
                                            "reads the script in code page 1252, which does not "
                                            "hold this character. It is not created!"}}));
         QVERIFY(!QFile::exists(run.path(QStringLiteral("clips/") + name.chopped(4) + ".avs")));
-        QCOMPARE(run.handoff.scriptPath(), QString());
+        QCOMPARE(HandoffProbe::scriptPath(run.handoff), QString());
         QVERIFY(run.recorder().starts.isEmpty());
         return;
     }
     const QByteArray expected = "DirectShowSource(\""
                                 + windowsReadsAs(run.path(QStringLiteral("clips/"))).toLatin1()
                                 + nameBytes + "\", fps=25)\r\n";
-    QCOMPARE(fileBytes(run.handoff.scriptPath()), expected);
+    QCOMPARE(fileBytes(HandoffProbe::scriptPath(run.handoff)), expected);
     QCOMPARE(run.recorder().messages.size(), 0);
 }
 
@@ -463,7 +464,7 @@ void HandoffTest::stopsBeforeWritingAnything()
     QVERIFY(run.recorder().errors.isEmpty());
     QVERIFY(!QFile::exists(run.path(QStringLiteral("out"))));
     QCOMPARE(QDir(run.path(QStringLiteral("clips"))).entryList(QDir::Files), clips);
-    QCOMPARE(run.handoff.scriptPath(), QString());
+    QCOMPARE(HandoffProbe::scriptPath(run.handoff), QString());
 }
 
 // Table rows stay one case per line.
@@ -503,7 +504,7 @@ void HandoffTest::forwardDecidesNoteAndStart()
 
     const QString script = run.path(QStringLiteral("clips/holiday.avs"));
     QVERIFY(QFile::exists(script));
-    QCOMPARE(run.handoff.scriptPath(), script);
+    QCOMPARE(HandoffProbe::scriptPath(run.handoff), script);
     QCOMPARE(shownMessages(run.recorder()),
              note ? Messages{scriptNote(language, script)} : Messages{});
     QCOMPARE(run.recorder().starts.size(), started ? 1 : 0);
@@ -553,10 +554,10 @@ void HandoffTest::scriptThatCannotBeCreated()
              qPrintable(run.recorder().errors.constFirst()));
     QVERIFY(run.recorder().messages.isEmpty());
     QVERIFY(run.recorder().starts.isEmpty());
-    QCOMPARE(run.handoff.scriptName().baseName, QStringLiteral("My_Clip"));
-    QCOMPARE(run.handoff.scriptPath(), scriptPath);
+    const QString tried = HandoffProbe::scriptPath(run.handoff);
+    QCOMPARE(tried, scriptPath);
     if (target != QLatin1String("same as video"))
-        QCOMPARE(run.handoff.scriptName().directory, expand(target));
+        QCOMPARE(tried, expand(target) + QStringLiteral("My_Clip.avs"));
 }
 
 void HandoffTest::failedStartNamesTheProgramAndKeepsTheScript()
@@ -581,7 +582,7 @@ void HandoffTest::handOffBeforeAnyRefreshOrChoice()
     app.mainWindow->videoPathEdit->setText(video);
     app.mainWindow->handOffButton->click();
 
-    QCOMPARE(MainWindowProbe::handoff(*app.mainWindow).scriptPath(), QStringLiteral("typed.avs"));
+    QCOMPARE(HandoffProbe::scriptPath(MainWindowProbe::handoff(*app.mainWindow)), QStringLiteral("typed.avs"));
     QCOMPARE(fileBytes(app.path(QStringLiteral("typed.avs"))), QByteArray("\r\n"));
     QVERIFY(app.recorder.messages.isEmpty());
     QVERIFY(app.recorder.starts.isEmpty());
@@ -597,7 +598,7 @@ void HandoffTest::secondHandOffReplacesTheFirst()
     QCOMPARE(run.recorder().starts.size(), 2);
     QCOMPARE(run.recorder().starts.at(0).argument, run.recorder().starts.at(1).argument);
     QCOMPARE(
-        fileBytes(run.handoff.scriptPath()),
+        fileBytes(HandoffProbe::scriptPath(run.handoff)),
         ("DirectShowSource(\"" + windowsReadsAs(run.video) + "\", fps=23.976)\r\n").toLatin1());
 }
 
@@ -622,7 +623,7 @@ void HandoffTest::chosenScriptIsNeverReplacedByItsOwnScript()
     settings.language = language;
     HandoffRun run(settings);
     run.handOff(run.video);
-    const QString firstScript = run.handoff.scriptPath();
+    const QString firstScript = HandoffProbe::scriptPath(run.handoff);
 
     // The user's own script, chosen as the video: its name less ".avs" plus ".avs" is itself.
     const QString ownScript = run.path(QStringLiteral("clips/mine.avs"));
@@ -633,7 +634,7 @@ void HandoffTest::chosenScriptIsNeverReplacedByItsOwnScript()
     QCOMPARE(fileBytes(ownScript), QByteArray("Version()\r\n"));
     QCOMPARE(shownMessages(run.recorder()), messages);
     QCOMPARE(run.recorder().starts.size(), 1);
-    QCOMPARE(run.handoff.scriptPath(), firstScript);
+    QCOMPARE(HandoffProbe::scriptPath(run.handoff), firstScript);
     // Neither the next choice nor the exit deletes it as the last script.
     run.open(std::nullopt);
     run.close();
@@ -668,7 +669,7 @@ void HandoffTest::closeRemovesTheScriptWhenAsked()
 
     HandoffApp run;
     run.handOff(run.video);
-    const QString script = MainWindowProbe::handoff(run.window()).scriptPath();
+    const QString script = HandoffProbe::scriptPath(MainWindowProbe::handoff(run.window()));
     QVERIFY(QFile::exists(script));
 
     run.window().show();
@@ -693,7 +694,7 @@ void HandoffTest::closeRemovesOnlyTheLastScript()
 {
     HandoffRun run;
     run.handOff(run.video);
-    const QString first = run.handoff.scriptPath();
+    const QString first = HandoffProbe::scriptPath(run.handoff);
     const QString other = run.path(QStringLiteral("clips/other.avi"));
     createFile(other);
     run.settings.setValue(Setting::ScriptDelete, QStringLiteral("false"));
@@ -764,7 +765,7 @@ void HandoffTest::onlyItsOwnScriptIsReplaced()
 
     if (note.isEmpty()) {
         QVERIFY(run.recorder().messages.isEmpty());
-        QCOMPARE(run.handoff.scriptPath(), script);
+        QCOMPARE(HandoffProbe::scriptPath(run.handoff), script);
         QCOMPARE(
             fileBytes(script),
             ("DirectShowSource(\"" + windowsReadsAs(run.video) + "\", fps=25)\r\n").toLatin1());
@@ -778,7 +779,7 @@ void HandoffTest::onlyItsOwnScriptIsReplaced()
     QCOMPARE(shownMessages(run.recorder()), shown);
     QVERIFY(run.recorder().starts.isEmpty());
     QVERIFY(run.recorder().errors.isEmpty());
-    QCOMPARE(run.handoff.scriptPath(), QString());
+    QCOMPARE(HandoffProbe::scriptPath(run.handoff), QString());
     // Neither the next choice nor the exit takes it for the script.
     run.open(std::nullopt);
     run.close();
@@ -817,7 +818,7 @@ void HandoffTest::removesOnlyTheScriptAsItWrote()
 
     HandoffRun run;
     run.handOff(run.video);
-    const QString script = run.handoff.scriptPath();
+    const QString script = HandoffProbe::scriptPath(run.handoff);
     const QString copy = run.path(QStringLiteral("clips/copy.avs"));
     createFile(copy, fileBytes(script));
     if (!change.isEmpty()) {
@@ -841,7 +842,7 @@ void HandoffTest::removalActsOnTheFolderItWroteTo()
         QSKIP("a folder cannot be swapped for a link there without extra rights");
     HandoffRun run;
     run.handOff(run.video);
-    const QString script = run.handoff.scriptPath();
+    const QString script = HandoffProbe::scriptPath(run.handoff);
     QCOMPARE(script, run.path("clips/holiday.avs"));
     const QByteArray written = fileBytes(script);
     // The folder is swapped for a link to another that holds the user's file of the same name
@@ -874,7 +875,7 @@ void HandoffTest::failedWriteLeavesNothingToRemove()
     QCOMPARE(run.recorder().errors.size(), 1);
     QVERIFY(
         run.recorder().errors.constFirst().startsWith("Cannot create file \"" + script + "\". "));
-    QCOMPARE(run.handoff.scriptPath(), script);
+    QCOMPARE(HandoffProbe::scriptPath(run.handoff), script);
 
     run.open(std::nullopt);
     run.close();
@@ -918,7 +919,7 @@ void HandoffTest::drivePathsAsWineReadsThem()
     run.handOff(run.video);
 
     QCOMPARE(shownMessages(run.recorder()), Messages{});
-    QCOMPARE(run.handoff.scriptPath(), target + "holiday.avs");
+    QCOMPARE(HandoffProbe::scriptPath(run.handoff), target + "holiday.avs");
     if (written.isEmpty()) {
         // Not found in any case: the write fails as Wine's would.
         QCOMPARE(run.recorder().errors.size(), 1);
@@ -1036,7 +1037,7 @@ void HandoffTest::scriptPathsWindowsReadsOtherwise()
 
     if (!written.isEmpty()) {
         QVERIFY(run.recorder().messages.isEmpty());
-        QCOMPARE(run.handoff.scriptPath(), written);
+        QCOMPARE(HandoffProbe::scriptPath(run.handoff), written);
         QVERIFY(QFile::exists(run.path(written)));
         QCOMPARE(run.recorder().starts.constFirst().argument, written);
         QCOMPARE(run.recorder().starts.constFirst().workingDirectory, run.request.startDirectory);
@@ -1066,7 +1067,7 @@ void HandoffTest::scriptPathsWindowsReadsOtherwise()
                                                               : Messages{};
     QCOMPARE(shownMessages(run.recorder()), shown);
     QVERIFY(run.recorder().starts.isEmpty());
-    QCOMPARE(run.handoff.scriptPath(), QString());
+    QCOMPARE(HandoffProbe::scriptPath(run.handoff), QString());
     QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QVERIFY(QDir(run.path(QStringLiteral("out"))).isEmpty());
     QVERIFY(QDir(run.path(QStringLiteral("clips/out"))).isEmpty());
@@ -1129,7 +1130,7 @@ void HandoffTest::videoPathsWindowsReadsOtherwise()
                                                               : Messages{};
     QCOMPARE(shownMessages(run.recorder()), shown);
     QVERIFY(run.recorder().starts.isEmpty());
-    QCOMPARE(run.handoff.scriptPath(), QString());
+    QCOMPARE(HandoffProbe::scriptPath(run.handoff), QString());
     QCOMPARE(QDir(run.dirPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), videosBefore);
 }
@@ -1233,7 +1234,7 @@ void HandoffTest::undecodableNamesAreRefused()
                                                               : Messages{};
     QCOMPARE(shownMessages(run.recorder()), shown);
     QVERIFY(run.recorder().starts.isEmpty());
-    QCOMPARE(run.handoff.scriptPath(), QString());
+    QCOMPARE(HandoffProbe::scriptPath(run.handoff), QString());
     QDirIterator scripts(run.dirPath(), {QStringLiteral("*.avs")}, QDir::Files,
                          QDirIterator::Subdirectories);
     QVERIFY2(!scripts.hasNext(), qPrintable(scripts.hasNext() ? scripts.next() : QString()));
@@ -1294,7 +1295,7 @@ void HandoffTest::unusableWinePrefixIsRefused()
     QCOMPARE(shownMessages(run.recorder()),
              Messages{language == QLatin1String("deu") ? german : english});
     QVERIFY(run.recorder().starts.isEmpty());
-    QCOMPARE(run.handoff.scriptPath(), QString());
+    QCOMPARE(HandoffProbe::scriptPath(run.handoff), QString());
     QVERIFY(!QFile::exists(script));
     QCOMPARE(fileBytes(run.path(QStringLiteral("notes.txt"))), QByteArray("notes"));
 }
@@ -1666,7 +1667,7 @@ void HandoffTest::legacyLocaleWithoutUtf8TakesOnlyAscii()
     QCOMPARE(shownMessages(run.recorder()),
              Messages{language == QLatin1String("deu") ? german : english});
     QVERIFY(run.recorder().starts.isEmpty());
-    QCOMPARE(run.handoff.scriptPath(), QString());
+    QCOMPARE(HandoffProbe::scriptPath(run.handoff), QString());
     QVERIFY(!QFile::exists(scriptPath));
 }
 

@@ -1,6 +1,7 @@
 // The main window as designed: controls, fonts, tab order, menu, pictures, window frame, and the
 // two menu commands that open the other windows.
 #include "AppUnderTest.h"
+#include "HandoffProbe.h"
 #include "ThisSystem.h"
 #include "platform/QtPlatform.h"
 #include "ui/DeferredIcon.h"
@@ -317,8 +318,7 @@ void MainWindowTest::startDirAndSettingsPathAreFixedAtCreation()
     const QString start = QDir::toNativeSeparators(app.dir.path());
     QCOMPARE(MainWindowProbe::startDirectory(*app.mainWindow), start);
     const Handoff &handoff = MainWindowProbe::handoff(*app.mainWindow);
-    QVERIFY(handoff.scriptName().directory.isEmpty() && handoff.scriptName().baseName.isEmpty()
-            && handoff.scriptPath().isEmpty()
+    QVERIFY(HandoffProbe::scriptPath(handoff).isEmpty()
             && MainWindowProbe::languageCode(*app.mainWindow).isEmpty());
     QVERIFY(MainWindowProbe::settingsLines(*app.mainWindow).isEmpty());
     // Creating the window touches no file.

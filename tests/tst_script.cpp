@@ -1,16 +1,18 @@
 // The script without any window: the name from the chosen file, the name as the hand-off uses
 // it, and the path it writes to; which video paths its string can hold; which files are scripts
 // of its own, what lies at the script's place, and the code page of a locale.
+#include "OneStepFiles.h"
 #include "PlaceState.h"
 #include "SpecialFiles.h"
 #include "ThisSystem.h"
 #include "core/CodePage.h"
-#include "core/Files.h"
 #include "core/Script.h"
 #include "core/WindowsNames.h"
+#include "platform/Files.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,8 +32,8 @@ private slots:
     void whatLiesAtTheScriptsPlace_data();
     void whatLiesAtTheScriptsPlace();
     void writeCutShortKeepsTheOldScript();
-    void holdsExactlyWhatWasWritten_data();
-    void holdsExactlyWhatWasWritten();
+    void removesOnlyWhatWasWritten_data();
+    void removesOnlyWhatWasWritten();
     void ansiCodePageOfALocale_data();
     void ansiCodePageOfALocale();
     void writeReplacesALinkAndNeverItsTarget_data();
@@ -281,7 +283,7 @@ void ScriptTest::writeCutShortKeepsTheOldScript()
 
 // Table rows stay one case per line.
 // clang-format off
-void ScriptTest::holdsExactlyWhatWasWritten_data()
+void ScriptTest::removesOnlyWhatWasWritten_data()
 {
     QTest::addColumn<QString>("now"); // what is at the place now, see makePlace()
     QTest::addColumn<bool>("holds");
@@ -297,7 +299,7 @@ void ScriptTest::holdsExactlyWhatWasWritten_data()
 }
 // clang-format on
 
-void ScriptTest::holdsExactlyWhatWasWritten()
+void ScriptTest::removesOnlyWhatWasWritten()
 {
     QFETCH(QString, now);
     QFETCH(bool, holds);
@@ -308,7 +310,9 @@ void ScriptTest::holdsExactlyWhatWasWritten()
     makePlace("file:" + QString::fromLatin1(OurScript), dir.filePath("copy.avs"), dir.path());
     const QString script = dir.filePath(QStringLiteral("holiday.avs"));
     makePlace(now, script, dir.path());
-    QCOMPARE(holdsExactly(script, OurScript), holds);
+    const bool existed = QFileInfo::exists(script);
+    QCOMPARE(FilePlace(script).removeIfHolding(OurScript), holds);
+    QCOMPARE(QFileInfo::exists(script), existed && !holds);
 }
 
 // Table rows stay one case per line.

@@ -4,6 +4,7 @@
 #include "ThisSystem.h"
 #include "core/SettingsFile.h"
 #include "core/SettingsList.h"
+#include "settings/SettingsFilePlace.h"
 
 #include <QDir>
 #include <QFile>

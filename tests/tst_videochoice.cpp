@@ -1,6 +1,7 @@
 // The two inputs of the hand-off on the main window: the video's path, chosen or typed, which
 // names the script, and the frame-rate choice with its key filter.
 #include "HandoffFixture.h"
+#include "HandoffProbe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -170,7 +171,7 @@ void VideoChoiceTest::openDeletesTheLastScriptWhenAsked()
     // Cancelled: the script is gone already when the dialog opens, and stays gone.
     run.open(std::nullopt);
     QCOMPARE(!QFile::exists(script), deleted);
-    QCOMPARE(MainWindowProbe::handoff(run.window()).scriptPath(), script);
+    QCOMPARE(HandoffProbe::scriptPath(MainWindowProbe::handoff(run.window())), script);
 }
 
 // Table rows stay one case per line.
@@ -230,10 +231,9 @@ void VideoChoiceTest::droppedFileCountsAsChosenInTheDialog()
     // the next one, and with AutoStart "true" the hand-off follows.
     QCOMPARE(QFile::exists(lastScript), !taken);
     QCOMPARE(run.window().videoPathEdit->text(), taken ? dropped : run.video);
-    QCOMPARE(MainWindowProbe::handoff(run.window()).scriptName().baseName,
-             taken ? QStringLiteral("other_film") : QStringLiteral("holiday"));
-    QCOMPARE(MainWindowProbe::handoff(run.window()).scriptName().directory,
-             run.path(QStringLiteral("clips/")));
+    QCOMPARE(HandoffProbe::scriptPath(MainWindowProbe::handoff(run.window())),
+             run.path(taken ? QStringLiteral("clips/other_film.avs")
+                            : QStringLiteral("clips/holiday.avs")));
     QCOMPARE(run.recorder().starts.size(), taken ? 2 : 1);
     QCOMPARE(QFile::exists(run.path(QStringLiteral("clips/other_film.avs"))), taken);
 }

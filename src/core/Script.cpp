@@ -1,21 +1,10 @@
 #include "core/Script.h"
 
-#include "core/Files.h"
-#include "core/ReadFile.h"
 #include "core/SettingsList.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <optional>
-
-namespace {
-
-// A script holds one line; anything longer than this is no script of ours, and is not read whole.
-constexpr qint64 LongestScript = 1024 * 1024;
-
-} // namespace
 
 ScriptName scriptNameForVideo(const QString &videoPath, const QString &separators)
 {
@@ -96,52 +85,7 @@ bool isScriptOfOurs(const QByteArray &bytes)
     return line.match(QString::fromLatin1(bytes)).hasMatch();
 }
 
-ScriptPlace scriptPlace(const FilePlace &place)
-{
-    const PlaceLook look = place.look();
-    if (look.behindForeignLink)
-        return ScriptPlace::BehindForeignLink;
-    switch (look.kind) {
-    case PlaceLook::Nothing:
-        return ScriptPlace::Free;
-    case PlaceLook::Link:
-    case PlaceLook::Other:
-        return ScriptPlace::NotAPlainFile;
-    case PlaceLook::PlainFile:
-        break;
-    }
-    const std::optional<QByteArray> bytes = place.read(LongestScript);
-    if (!bytes || !isScriptOfOurs(*bytes) || !look.foreignOwner.isEmpty()
-        || look.linkedIntoSharedFolder)
-        return ScriptPlace::UsersFile;
-    return look.writeProtected ? ScriptPlace::WriteProtected : ScriptPlace::OurScript;
-}
-
-ScriptPlace scriptPlace(const QString &nativePath)
-{
-    return scriptPlace(FilePlace(nativePath));
-}
-
-bool holdsExactly(const QString &nativePath, const QByteArray &bytes)
-{
-    const QFileInfo info(nativePath);
-    if (info.isSymLink() || !info.isFile() || info.size() != bytes.size())
-        return false;
-    return readRegularFile(nativePath, bytes.size()) == bytes;
-}
-
 QByteArray scriptFileBytes(const QByteArray &line)
 {
     return line + "\r\n";
-}
-
-QString saveScript(const FilePlace &place, const QByteArray &line, const QString &shownPath)
-{
-    // Where the directory takes no new file, only a script of ours is written over in place.
-    return place.save(scriptFileBytes(line), shownPath, isScriptOfOurs);
-}
-
-QString saveScript(const QString &filePath, const QByteArray &line, const QString &shownPath)
-{
-    return saveScript(FilePlace(filePath), line, shownPath);
 }

@@ -3,10 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-class FilePlace;
-
 // The script of the hand-off without any window: what it is called and where it goes, its one
-// line, and writing it.
+// line and the bytes of its file.
 
 // The script's name and directory as derived from a chosen video file.
 struct ScriptName
@@ -50,28 +48,5 @@ bool holdsControlCharacter(const QString &text);
 // characters the rate box takes (digits and the point). Anything added makes it the user's file.
 bool isScriptOfOurs(const QByteArray &bytes);
 
-// What is at the script's place before it is written.
-enum class ScriptPlace {
-    Free,              // nothing
-    OurScript,         // a plain file holding a script of this program: it may be replaced
-    UsersFile,         // a plain file holding anything else: the user's own
-    NotAPlainFile,     // a symbolic link (dangling too), a directory, a device, a pipe, a socket
-    WriteProtected,    // a script of this program that has no write permission bit
-    BehindForeignLink, // the way there leads through a link of another user's
-};
-// A script of ours that belongs to another user than the one running the program (or root), or
-// that has further names in a folder others may write to, is a user's file.
-ScriptPlace scriptPlace(const FilePlace &place);
-ScriptPlace scriptPlace(const QString &nativePath);
-
-// True when `nativePath` is still a plain file, not a link, holding exactly `bytes`.
-bool holdsExactly(const QString &nativePath, const QByteArray &bytes);
-
 // The script file's bytes: the line, already in the 8-bit form its reader expects, and CR LF.
 QByteArray scriptFileBytes(const QByteArray &line);
-
-// Writes the script file at `filePath`: the line, already in the 8-bit form its reader expects,
-// followed by CR LF, replacing any file of that name. On failure returns the text for the error
-// box, naming the file as `shownPath`; on success an empty text.
-QString saveScript(const FilePlace &place, const QByteArray &line, const QString &shownPath);
-QString saveScript(const QString &filePath, const QByteArray &line, const QString &shownPath);

@@ -6,9 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
-// The settings file "Skriptlotse.ini": 16 lines, each ended by CR LF, 8-bit text.
+// The settings file "Skriptlotse.ini": 16 lines, each ended by CR LF, 8-bit text. Its load and
+// save in its place are SettingsFilePlace.h's (src/settings).
 namespace SettingsFile {
 
 inline const QString FileName = QStringLiteral("Skriptlotse.ini");
@@ -31,25 +30,8 @@ QStringList parse(const QByteArray &bytes);
 // parse() read comes back as the same lines.
 QByteArray serialize(const QStringList &lines);
 
-// True when a file (not a directory) exists at `path`.
-bool exists(const QString &path);
-
 // A settings file is 16 short lines; anything larger than this is not one.
 constexpr qint64 MaximumSize = 1024 * 1024;
-
-// The owner of the settings file, or of a link on the way to it, when that is anyone other than
-// the user running the program or root; empty when it is the user's.
-QString foreignOwner(const QString &path);
-
-// The sentence the faulty-settings-file box adds, in German and English, for a settings file that
-// is not trusted: another user's, one behind a link of another user's (both naming that user), or
-// one with further names in a folder others may write to. Empty for a trusted one.
-QString distrustText(const QString &path);
-
-// Reads the file; nothing when it cannot be opened or read, is no regular file (a FIFO, socket,
-// device or directory, also behind a link), is larger than MaximumSize, or is not trusted (see
-// distrustText()). Never waits for a writer.
-std::optional<QStringList> load(const QString &path);
 
 // The settings file's path in the start directory; empty when there is no start directory
 // (the directory the program was started from has been deleted) or its name was not valid
@@ -74,16 +56,9 @@ inline const QString UndecodableStartDirectoryText = QStringLiteral(
     "(shown as \uFFFD). Scriptlotse keeps its settings file \"Skriptlotse.ini\" there and cannot "
     "name it; start it from a directory whose name is valid UTF-8.");
 
-// Why save() leaves a file alone that load() refused.
+// Why the save leaves a file alone that the load refused.
 inline const QString RefusedFileReason = QStringLiteral(
     "Scriptlotse cannot read what is there as its settings file (it is no plain file, it is "
     "larger than 1 MiB or it cannot be read), so it is left as it is.");
-
-// Writes the file atomically: a failed write leaves the previous file whole. A link to a settings
-// file is kept and the file it leads to written; whatever load() refuses, another user's file and
-// a write-protected one are never written (the error box says so). What the file keeps is
-// FilePlace::save()'s. On failure returns the text for the error box, naming the file; on success
-// an empty text.
-QString save(const QString &path, const QStringList &lines);
 
 } // namespace SettingsFile

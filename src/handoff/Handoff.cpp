@@ -1,12 +1,12 @@
 #include "handoff/Handoff.h"
 
-#include "core/Files.h"
 #include "core/SettingsList.h"
 #include "core/WindowsNames.h"
+#include "handoff/ScriptFile.h"
+#include "platform/Files.h"
 #include "platform/System.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -28,9 +28,8 @@ HandoffNotice error(const QString &text)
 std::optional<HandoffNotice> reasonNotToWrite(const QString &scriptPath, const FilePlace &place,
                                               const QString &videoPath, const System &system)
 {
-    const QString nativeScript = system.nativePath(scriptPath, LastName::AsGiven);
     // A chosen .avs file would be replaced by its own script, and later deleted as the script.
-    if (QFileInfo(nativeScript) == QFileInfo(system.nativePath(videoPath)))
+    if (system.isSameFile(place.path(), system.nativePath(videoPath)))
         return message(HandoffMessage::ScriptWouldReplaceVideo, {scriptPath});
     if (!system.windowsReadsSameFile(scriptPath, LastName::AsGiven))
         return message(HandoffMessage::ScriptPathReadOtherwise, {scriptPath});
@@ -119,12 +118,12 @@ std::optional<HandoffNotice> videoFault(const HandoffRequest &request, const Sys
 // working directory, where the check for the video finds it: the script goes beside it, and
 // AviSynth gets its whole path. A drive path stays as it is, and so do "." and "..", which only
 // the system may resolve (a link may stand before them).
-QString absoluteVideoPath(const QString &path)
+QString absoluteVideoPath(const QString &path, const System &system)
 {
     static const QRegularExpression drivePath(QStringLiteral("\\A[A-Za-z]:"));
     if (path.isEmpty() || QDir::isAbsolutePath(path) || drivePath.match(path).hasMatch())
         return path;
-    return QDir::toNativeSeparators(QDir::current().absoluteFilePath(path));
+    return QDir::toNativeSeparators(QDir(system.workingDirectory()).absoluteFilePath(path));
 }
 
 } // namespace
@@ -145,9 +144,9 @@ std::optional<HandoffNotice> Handoff::handOff(const HandoffRequest &given,
                                               const SettingsList &settings, System &system)
 {
     HandoffRequest request = given;
-    request.video = absoluteVideoPath(given.video);
+    request.video = absoluteVideoPath(given.video, system);
     // A folder looked up in any letter case is listed once, however often its names are.
-    const FolderListingsKept listings;
+    const std::unique_ptr<FolderListingsKept> listings = system.keepFolderListings();
     if (std::optional<HandoffNotice> fault = winePrefixFault(system))
         return fault;
     const QString forward = settings.value(Setting::ScriptForward);
@@ -170,9 +169,9 @@ std::optional<HandoffNotice> Handoff::handOff(const HandoffRequest &given,
                         codePointName(line.unfitCharacter)});
 
     // The script is named after the video in the box, whether it was chosen or typed there.
-    m_name = scriptNameAtTarget(scriptNameForVideo(request.video, system.pathSeparators()),
-                                settings.value(Setting::ScriptTarget));
-    const QString scriptPath = scriptPathFor(m_name);
+    const QString scriptPath =
+        scriptPathFor(scriptNameAtTarget(scriptNameForVideo(request.video, system.pathSeparators()),
+                                         settings.value(Setting::ScriptTarget)));
     if (holdsUndecodableName(scriptPath))
         return message(HandoffMessage::UndecodableName, {scriptPath});
     if (std::optional<HandoffNotice> fault = legacyNameFault(
@@ -186,8 +185,7 @@ std::optional<HandoffNotice> Handoff::handOff(const HandoffRequest &given,
     // The script's directory is opened once: the look at the place, the write and the later
     // removal all act on it, whatever is swapped on the path meanwhile. The script is made under
     // its own name, which Wine opens before any other letter case of it.
-    auto place =
-        std::make_shared<const FilePlace>(system.nativePath(scriptPath, LastName::AsGiven));
+    std::shared_ptr<const FilePlace> place = system.placeOfNewFile(scriptPath);
 
     // Nothing but a script of this program's own is ever replaced.
     if (std::optional<HandoffNotice> reason =

@@ -59,15 +59,12 @@ public:
     // note promised to keep it because VirtualDub was not to be started.
     void removeScriptAtExit(const SettingsList &settings);
 
-    // The script's name and directory as the last hand-off took them from its video.
-    const ScriptName &scriptName() const { return m_name; }
-    // The path of the script the last hand-off wrote or tried to write; empty before.
-    const QString &scriptPath() const { return m_scriptPath; }
-
 private:
+    friend class HandoffProbe; // the tests' look at the state
+
     void removeLastScript();
 
-    ScriptName m_name;
+    // The path of the script the last hand-off wrote or tried to write; empty before.
     QString m_scriptPath;
 
     // The script the last hand-off wrote, its bytes and its place as the hand-off opened it:

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 namespace {
-Platform *installed = nullptr;
 
 // The first control of `window` that the Tab key reaches.
 QWidget *firstTabStop(QWidget *window)
@@ -94,13 +93,8 @@ std::optional<QString> Platform::openFile(QWidget *owner, const QString &filter)
 
 Platform &platform()
 {
-    if (installed)
-        return *installed;
+    if (Platform::standIn)
+        return *Platform::standIn;
     static QtPlatform real;
     return real;
-}
-
-void setPlatform(Platform *replacement)
-{
-    installed = replacement;
 }

@@ -42,10 +42,13 @@ protected:
     virtual void showMessageBox(QWidget *owner, const QString &text, const QString &caption) = 0;
     virtual void showErrorBox(QWidget *owner, const QString &text) = 0;
     virtual std::optional<QString> showOpenFileDialog(QWidget *owner, const QString &filter) = 0;
+
+private:
+    friend Platform &platform();
+    // The tests' recording platform puts itself here while it lives; not owned.
+    friend class RecordingPlatform;
+    static inline Platform *standIn = nullptr;
 };
 
-// The platform in use: the real desktop unless a test has installed another one.
+// The platform in use: the real desktop unless a test has put another one in its place.
 Platform &platform();
-
-// Installs a platform (a test fake); nullptr restores the real one. Does not take ownership.
-void setPlatform(Platform *replacement);

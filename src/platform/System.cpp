@@ -1,27 +1,18 @@
 #include "platform/System.h"
 
-#include "core/Files.h"
+#include "platform/Files.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
-
-namespace {
-System *installed = nullptr;
-} // namespace
 
 System::~System() = default;
 
 System &currentSystem()
 {
-    if (installed)
-        return *installed;
+    if (System::standIn)
+        return *System::standIn;
     static System real;
     return real;
-}
-
-void setCurrentSystem(System *replacement)
-{
-    installed = replacement;
 }
 
 QString System::startProgram(const QString &program, const QString &argument,
@@ -48,6 +39,26 @@ bool System::hasAviSynthLibrary(const QString &directory) const
 bool System::fileExists(const QString &path) const
 {
     return !path.isEmpty() && isExistingFile(nativePath(path));
+}
+
+bool System::isSameFile(const QString &nativePath, const QString &otherNativePath) const
+{
+    return QFileInfo(nativePath) == QFileInfo(otherNativePath);
+}
+
+QString System::workingDirectory() const
+{
+    return QDir::currentPath();
+}
+
+std::shared_ptr<const FilePlace> System::placeOfNewFile(const QString &path) const
+{
+    return std::make_shared<const FilePlace>(nativePath(path, LastName::AsGiven));
+}
+
+std::unique_ptr<FolderListingsKept> System::keepFolderListings() const
+{
+    return std::make_unique<FolderListingsKept>();
 }
 
 QString System::nativePath(const QString &path, LastName lastName) const

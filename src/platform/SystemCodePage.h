@@ -25,7 +25,3 @@ AnsiText ansiTextInCodePage(const QString &text, int codePage);
 // a name beyond ASCII as another name than the one Qt gives the file. Empty where Wine reads
 // names in UTF-8, and on Windows.
 QString legacyNameLocale();
-
-// The locale the Wine that this program starts is given for LC_CTYPE: the environment's, or one
-// in its place (see startDetachedProgram()). Empty on Windows.
-QString wineStartLocale();

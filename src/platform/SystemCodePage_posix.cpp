@@ -93,11 +93,6 @@ QString legacyNameLocale()
     return locale.utf8Names ? QString() : QString::fromLocal8Bit(locale.name);
 }
 
-QString wineStartLocale()
-{
-    return QString::fromLocal8Bit(wineLocale().name);
-}
-
 namespace {
 
 // One direction of the C library's conversion between UTF-8 and a code page.

@@ -64,8 +64,3 @@ QString legacyNameLocale()
 {
     return {};
 }
-
-QString wineStartLocale()
-{
-    return {};
-}

@@ -2,8 +2,8 @@
 
 #include "platform/WineCaseLookup_posix.h"
 
-#include "core/Files.h"
 #include "core/WindowsNames.h"
+#include "platform/Files.h"
 
 #include <QDir>
 #include <QFile>

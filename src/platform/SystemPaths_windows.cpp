@@ -1,7 +1,7 @@
 #include "platform/SystemPaths.h"
 
-#include "core/Files.h"
 #include "core/WindowsNames.h"
+#include "platform/Files.h"
 
 #include <QDir>
 

@@ -1,6 +1,7 @@
 #include "settings/ProgramSettings.h"
 
 #include "core/SettingsFile.h"
+#include "settings/SettingsFilePlace.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ui/VideoDrop.h"
 
-#include "core/DroppedFile.h"
+#include "platform/DroppedFile.h"
 
 #include <QDropEvent>
 #include <QMimeData>

@@ -1,6 +1,6 @@
 #include "ui/WindowTexts.h"
 
-#include "core/QtTexts.h"
+#include "platform/QtTexts.h"
 #include "ui/KeyboardAccess.h"
 
 #include <QAbstractButton>

@@ -4,14 +4,14 @@
 
 RecordingPlatform::RecordingPlatform()
 {
-    setPlatform(this);
-    setCurrentSystem(this);
+    Platform::standIn = this;
+    System::standIn = this;
 }
 
 RecordingPlatform::~RecordingPlatform()
 {
-    setCurrentSystem(nullptr);
-    setPlatform(nullptr);
+    System::standIn = nullptr;
+    Platform::standIn = nullptr;
 }
 
 void RecordingPlatform::closePrompt() const

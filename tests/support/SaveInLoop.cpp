@@ -2,7 +2,7 @@
 // exactly as the program saves its files, and prints a line after each save. Lets a test kill a
 // process in the middle of a save: a save this large is still under way when the test, woken by
 // the line, kills the process.
-#include "core/Files.h"
+#include "platform/Files.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
     const QString path = QFile::decodeName(argv[1]);
     for (int round = 0;; ++round) {
         const QByteArray bytes(32 << 20, char('a' + round % 26));
-        if (!saveWholeFile(path, bytes, path, [](const QByteArray &) { return true; }).isEmpty())
+        if (!FilePlace(path).save(bytes, path, [](const QByteArray &) { return true; }).isEmpty())
             return EXIT_FAILURE;
         std::puts("saved");
         std::fflush(stdout);

@@ -1,6 +1,7 @@
 // Saves the default settings file at the path given, exactly as the program saves its settings,
 // and prints the error box's text on failure. Lets a test save as another user.
 #include "core/SettingsFile.h"
+#include "settings/SettingsFilePlace.h"
 
 #include <QString>
 

@@ -4,6 +4,7 @@
 // that Wine gives it the same ANSI code page.
 #include "platform/SystemCodePage.h"
 #include "platform/SystemPaths.h"
+#include "platform/WineLocale_posix.h"
 
 #include <QByteArray>
 
@@ -17,7 +18,7 @@ int main()
           "ru_RU.cp1251", "ja_JP.eucjp", "zh_CN", "zh_CN.gbk", "zh_TW.big5", "ko_KR.euckr", "el_GR",
           "tr_TR", "he_IL", "th_TH", "lt_LT", "ar_SA"}) {
         qputenv("LC_ALL", locale);
-        const QByteArray wine = wineStartLocale().toLocal8Bit();
+        const QByteArray wine = wineLocale().name;
         // Only the locales that get another one: those installed here in a legacy set.
         if (!wine.isEmpty() && wine != locale)
             std::printf("%s %s\n", locale, wine.constData());

@@ -1,13 +1,16 @@
-#include "core/Files.h"
+#include "platform/Files.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-// Windows has no FIFOs in the file system, and its links need rights that plain users lack;
-// QSaveFile's new file beside the old one and its replace are what the system offers. A place
-// there is its path: the directory is not held open, and files carry no owner rule of POSIX's
-// kind.
+// The file places on Qt's own calls: Windows' half, and the stand-in for a system without a half
+// of its own. Windows has no FIFOs in the file system, and its links need rights that plain users
+// lack; QSaveFile's new file beside the old one and its replace are what the system offers. A
+// place there is its path: the directory is not held open, and files carry no owner rule of
+// POSIX's kind. Elsewhere the stand-in keeps the save atomic and the link at the place unfollowed,
+// but neither the checks on owners and hard links nor the directory opened once: those take a
+// half of that system's own calls, as Files_linux.cpp has them.
 
 FilePlace::FilePlace(const QString &path, LastLink lastLink) : m_path(path)
 {

@@ -1,4 +1,4 @@
-#include "core/QtTexts.h"
+#include "platform/QtTexts.h"
 
 #include "core/SettingsList.h"
 

@@ -1,8 +1,8 @@
-#include "core/Files.h"
+#include "platform/Files.h"
 
-#include "core/FileAttributes_posix.h"
-#include "core/FileDescriptor_posix.h"
-#include "core/PathWalk_posix.h"
+#include "platform/FileAttributes_linux.h"
+#include "platform/FileDescriptor_posix.h"
+#include "platform/PathWalk_linux.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,4 +1,4 @@
-#include "core/FileAttributes_posix.h"
+#include "platform/FileAttributes_linux.h"
 
 #include <QByteArray>
 #include <QList>

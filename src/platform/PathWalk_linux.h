@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Files.h"
+#include "platform/Files.h"
 
 #include <QByteArray>
 #include <QString>

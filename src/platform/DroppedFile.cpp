@@ -1,4 +1,4 @@
-#include "core/DroppedFile.h"
+#include "platform/DroppedFile.h"
 
 #include <QDir>
 #include <QFileInfo>

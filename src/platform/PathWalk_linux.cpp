@@ -1,6 +1,6 @@
-#include "core/PathWalk_posix.h"
+#include "platform/PathWalk_linux.h"
 
-#include "core/FileDescriptor_posix.h"
+#include "platform/FileDescriptor_posix.h"
 
 #include <QByteArrayList>
 

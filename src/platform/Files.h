@@ -106,12 +106,6 @@ private:
     bool m_leadsNowhere = false; // followed links that lead to nothing or loop
 };
 
-// saveWholeFile() and writeInPlace() on a place opened for the one step.
-QString saveWholeFile(const QString &path, const QByteArray &bytes, const QString &shownPath,
-                      const InPlaceRule &mayWriteInPlace);
-QString writeInPlace(const QString &path, const QByteArray &bytes, const QString &shownPath,
-                     const InPlaceRule &mayWriteInPlace);
-
 // The name of the user with the number `id`, or the number where there is no such user.
 QString userName(uint id);
 
