@@ -20,12 +20,6 @@ QStringList with(QStringList values, qsizetype valueIndex, const QString &value)
     return values;
 }
 
-QAction *command(const AppUnderTest &app, const QString &code)
-{
-    return code == SettingsToken::German ? app.mainWindow->germanAction
-                                         : app.mainWindow->englishAction;
-}
-
 } // namespace
 
 class LanguageTest : public QObject
@@ -65,7 +59,7 @@ void LanguageTest::commandStoresTheLanguageAndTheRefreshCaptionsShow()
 
     AppUnderTest app(settingsWithValues(with(Defaults, 6, before)));
     app.mainWindow->refreshSettings();
-    command(app, code)->trigger();
+    languageCommand(app, code)->trigger();
 
     QCOMPARE(app.settingsBytes(), settingsWithValues(with(Defaults, 6, code)));
     QCOMPARE(app.mainWindow->settingsState().languageCode, code);
@@ -76,10 +70,10 @@ void LanguageTest::commandStoresTheLanguageAndTheRefreshCaptionsShow()
     QCOMPARE(app.settingsDialog()->windowTitle(),
              code == u"eng"_s ? u" Settings"_s : u"Einstellungen"_s);
     // Never translated, never checked.
-    QCOMPARE(app.mainWindow->germanAction->text(), u"Deutsch"_s);
-    QCOMPARE(app.mainWindow->englishAction->text(), u"English"_s);
-    QVERIFY(!app.mainWindow->germanAction->isChecked()
-            && !app.mainWindow->englishAction->isChecked());
+    QCOMPARE(languageCommand(app, SettingsToken::German)->text(), u"Deutsch"_s);
+    QCOMPARE(languageCommand(app, SettingsToken::English)->text(), u"English"_s);
+    QVERIFY(!languageCommand(app, SettingsToken::German)->isChecked()
+            && !languageCommand(app, SettingsToken::English)->isChecked());
     QCOMPARE(app.mainWindow->windowTitle(), u"Scriptlotse"_s);
     QCOMPARE(app.settingsDialog()->driveCButton->text(), u"C:\\"_s);
     // The dialog was driven hidden.
@@ -125,7 +119,7 @@ void LanguageTest::failedSaveLeavesTheCommandsOwnCaptions()
     clickOn(app.mainWindow->ntscButton);
     {
         SettingsFileBlocked blocked(app.dir.path());
-        command(app, code)->trigger();
+        languageCommand(app, code)->trigger();
     }
 
     QCOMPARE(app.recorder.errors.size(), 1);
@@ -166,7 +160,7 @@ void LanguageTest::otherSettingsAreSavedAsTheDialogLoadsThem()
 
     AppUnderTest app(stored);
     app.mainWindow->refreshSettings();
-    app.mainWindow->germanAction->trigger();
+    languageCommand(app, SettingsToken::German)->trigger();
     QCOMPARE(app.settingsBytes(), settingsWithValues(written));
 }
 
@@ -183,7 +177,7 @@ void LanguageTest::cancelledDialogEditsAreNotSaved()
         clickOn(dialog.driveCButton);
         clickOn(dialog.cancelButton);
     }));
-    app.mainWindow->germanAction->trigger();
+    languageCommand(app, SettingsToken::German)->trigger();
     QCOMPARE(app.settingsBytes(), settingsWithValues(with(Defaults, 6, "deu")));
 }
 
@@ -194,7 +188,7 @@ void LanguageTest::mainWindowFrameRateIsResetToTheStoredOne()
     clickOn(app.mainWindow->ntscButton);
     QCOMPARE(app.mainWindow->otherRateEdit->text(), u"23.976"_s);
 
-    app.mainWindow->englishAction->trigger();
+    languageCommand(app, SettingsToken::English)->trigger();
     QVERIFY(app.mainWindow->palButton->isChecked());
     QCOMPARE(app.mainWindow->otherRateEdit->text(), u"25"_s);
     QVERIFY(!app.mainWindow->otherRateEdit->isEnabled());
@@ -210,7 +204,7 @@ void LanguageTest::emptyListGetsACompleteFile()
     QVERIFY(app.mainWindow->settingsState().settings.lines().isEmpty());
     QVERIFY(QDir().rmdir(app.settingsPath()));
 
-    app.mainWindow->germanAction->trigger();
+    languageCommand(app, SettingsToken::German)->trigger();
     const QStringList written = {"", "true", "false", "", "true", "true", "deu", "same as video"};
     QCOMPARE(app.settingsBytes(), settingsWithValues(written));
     QCOMPARE(app.mainWindow->settingsState().settings.lines(), fileLinesWithValues(written));
@@ -221,7 +215,7 @@ void LanguageTest::restartComesUpInTheChosenLanguage()
 {
     AppUnderTest app;
     app.mainWindow->refreshSettings();
-    app.mainWindow->germanAction->trigger();
+    languageCommand(app, SettingsToken::German)->trigger();
 
     // The program starts again in the same directory.
     ProgramWindows restarted;
@@ -275,7 +269,7 @@ void LanguageTest::qtTextsFollowTheLanguage()
     openBefore.setOption(QFileDialog::DontUseNativeDialog);
     app.mainWindow->refreshSettings();
     for (const QString &code : commands)
-        command(app, code)->trigger();
+        languageCommand(app, code)->trigger();
     QFileDialog openedAfter(app.mainWindow.get());
     openedAfter.setOption(QFileDialog::DontUseNativeDialog);
 

@@ -8,6 +8,7 @@
 #include "ui/MainWindow.h"
 #include "ui/SettingsDialog.h"
 
+#include <QAction>
 #include <QByteArray>
 #include <QDir>
 #include <QTemporaryDir>
@@ -56,3 +57,9 @@ public:
         : TemporaryStart(settingsFile)
     {}
 };
+
+// The Language menu's command for the language with the settings token `code` ("deu", "eng").
+inline QAction *languageCommand(const AppUnderTest &app, const QString &code)
+{
+    return app.mainWindow->findChild<QAction *>(MainWindow::languageCommandName(code));
+}
