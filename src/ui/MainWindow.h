@@ -40,7 +40,10 @@ public:
     const Handoff &handoff() const { return m_handoff; }
 
     // The object name of the Language menu's command for the language `code`, such as "deuAction".
-    static QString languageCommandName(const QString &code) { return code + QStringLiteral("Action"); }
+    static QString languageCommandName(const QString &code)
+    {
+        return code + QStringLiteral("Action");
+    }
 
     // The filter of the video file-open dialog, English in both languages.
     static inline const QString VideoFilter = QStringLiteral(
