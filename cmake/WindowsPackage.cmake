@@ -21,7 +21,7 @@ if(MINGW)
         list(APPEND _shipped_binaries ${runtime})
     endforeach()
 endif()
-install(FILES ${SCRIPTLOTSE_QT_GERMAN} DESTINATION translations)
+install(FILES ${SCRIPTLOTSE_QT_CATALOGUES} DESTINATION translations)
 
 # Texts for Windows users, with CR LF line ends as Notepad of every Windows version shows them.
 function(scriptlotse_windows_text input output)
@@ -73,7 +73,9 @@ if(MINGW AND SCRIPTLOTSE_DPKG_QUERY)
     set(QT_VERSION ${Qt6_VERSION})
     scriptlotse_debian_package(qt6-base-dev QT)
     string(REPLACE "+" "%2B" QT_SOURCE_VERSION_URL "${QT_SOURCE_VERSION}")
-    scriptlotse_debian_package("${SCRIPTLOTSE_QT_GERMAN}" QT_TRANSLATIONS)
+    # Every catalogue comes from the same package.
+    list(GET SCRIPTLOTSE_QT_CATALOGUES 0 _qt_catalogue)
+    scriptlotse_debian_package("${_qt_catalogue}" QT_TRANSLATIONS)
     foreach(runtime libstdc++-6.dll libwinpthread-1.dll)
         execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
                         OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)

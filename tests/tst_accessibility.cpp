@@ -25,12 +25,6 @@ QByteArray settingsIn(const QString &language)
                                             {Setting::Language, language}}));
 }
 
-QAction *command(const AppUnderTest &app, const QString &code)
-{
-    return code == SettingsToken::German ? app.mainWindow->germanAction
-                                         : app.mainWindow->englishAction;
-}
-
 QString otherLanguage(const QString &code)
 {
     return code == SettingsToken::German ? SettingsToken::English : SettingsToken::German;
@@ -202,7 +196,7 @@ void AccessibilityTest::namesFollowTheLanguage()
         app.settingsDialog();
         app.aboutWindow();
     }
-    command(app, code)->trigger();
+    languageCommand(app, code)->trigger();
 
     QStringList wrong;
     for (const CaptionRow &row : refreshCaptions()) {
@@ -403,7 +397,7 @@ void AccessibilityTest::focusStaysOnACheckedButtonAfterARefresh()
         QVERIFY(
             withSettingsDialog(app, [](SettingsDialog &dialog) { clickOn(dialog.applyButton); }));
     else
-        app.mainWindow->englishAction->trigger();
+        languageCommand(app, SettingsToken::English)->trigger();
     // The refresh has put the stored rate back.
     QVERIFY(app.mainWindow->palButton->isChecked());
     QCOMPARE(app.mainWindow->focusWidget()->objectName(), focusAfter);

@@ -15,12 +15,6 @@ namespace {
 // The values a first start writes.
 const SettingsValues Defaults = defaultValues();
 
-QAction *command(const AppUnderTest &app, const QString &code)
-{
-    return code == SettingsToken::German ? app.mainWindow->germanAction
-                                         : app.mainWindow->englishAction;
-}
-
 } // namespace
 
 class LanguageTest : public QObject
@@ -60,7 +54,7 @@ void LanguageTest::commandStoresTheLanguageAndTheRefreshCaptionsShow()
 
     AppUnderTest app(settingsWithValues(defaultsWith({{Setting::Language, before}})));
     app.mainWindow->refreshSettings();
-    command(app, code)->trigger();
+    languageCommand(app, code)->trigger();
 
     QCOMPARE(app.settingsBytes(), settingsWithValues(defaultsWith({{Setting::Language, code}})));
     QCOMPARE(MainWindowProbe::languageCode(*app.mainWindow), code);
@@ -71,10 +65,10 @@ void LanguageTest::commandStoresTheLanguageAndTheRefreshCaptionsShow()
     QCOMPARE(app.settingsDialog()->windowTitle(),
              code == u"eng"_s ? u" Settings"_s : u"Einstellungen"_s);
     // Never translated, never checked.
-    QCOMPARE(app.mainWindow->germanAction->text(), u"Deutsch"_s);
-    QCOMPARE(app.mainWindow->englishAction->text(), u"English"_s);
-    QVERIFY(!app.mainWindow->germanAction->isChecked()
-            && !app.mainWindow->englishAction->isChecked());
+    QCOMPARE(languageCommand(app, SettingsToken::German)->text(), u"Deutsch"_s);
+    QCOMPARE(languageCommand(app, SettingsToken::English)->text(), u"English"_s);
+    QVERIFY(!languageCommand(app, SettingsToken::German)->isChecked()
+            && !languageCommand(app, SettingsToken::English)->isChecked());
     QCOMPARE(app.mainWindow->windowTitle(), u"Scriptlotse"_s);
     QCOMPARE(app.settingsDialog()->driveCButton->text(), u"C:\\"_s);
     // The dialog was driven hidden.
@@ -120,7 +114,7 @@ void LanguageTest::failedSaveLeavesTheCommandsOwnCaptions()
     clickOn(app.mainWindow->ntscButton);
     {
         SettingsFileBlocked blocked(app.dir.path());
-        command(app, code)->trigger();
+        languageCommand(app, code)->trigger();
     }
 
     QCOMPARE(app.recorder.errors.size(), 1);
@@ -160,7 +154,7 @@ void LanguageTest::otherSettingsAreSavedAsTheDialogLoadsThem()
 
     AppUnderTest app(stored);
     app.mainWindow->refreshSettings();
-    app.mainWindow->germanAction->trigger();
+    languageCommand(app, SettingsToken::German)->trigger();
     QCOMPARE(app.settingsBytes(), settingsWithValues(written));
 }
 
@@ -177,7 +171,7 @@ void LanguageTest::cancelledDialogEditsAreNotSaved()
         clickOn(dialog.driveCButton);
         clickOn(dialog.cancelButton);
     }));
-    app.mainWindow->germanAction->trigger();
+    languageCommand(app, SettingsToken::German)->trigger();
     QCOMPARE(app.settingsBytes(), settingsWithValues(defaultsWith({{Setting::Language, "deu"}})));
 }
 
@@ -188,7 +182,7 @@ void LanguageTest::mainWindowFrameRateIsResetToTheStoredOne()
     clickOn(app.mainWindow->ntscButton);
     QCOMPARE(app.mainWindow->otherRateEdit->text(), u"23.976"_s);
 
-    app.mainWindow->englishAction->trigger();
+    languageCommand(app, SettingsToken::English)->trigger();
     QVERIFY(app.mainWindow->palButton->isChecked());
     QCOMPARE(app.mainWindow->otherRateEdit->text(), u"25"_s);
     QVERIFY(!app.mainWindow->otherRateEdit->isEnabled());
@@ -204,7 +198,7 @@ void LanguageTest::emptyListGetsACompleteFile()
     QVERIFY(MainWindowProbe::settingsLines(*app.mainWindow).isEmpty());
     QVERIFY(QDir().rmdir(app.settingsPath()));
 
-    app.mainWindow->germanAction->trigger();
+    languageCommand(app, SettingsToken::German)->trigger();
     const SettingsValues written =
         defaultsWith({{Setting::FrameRate, ""}, {Setting::Language, "deu"}});
     QCOMPARE(app.settingsBytes(), settingsWithValues(written));
@@ -216,7 +210,7 @@ void LanguageTest::restartComesUpInTheChosenLanguage()
 {
     AppUnderTest app;
     app.mainWindow->refreshSettings();
-    app.mainWindow->germanAction->trigger();
+    languageCommand(app, SettingsToken::German)->trigger();
 
     // The program starts again in the same directory.
     ProgramWindows restarted;
@@ -270,7 +264,7 @@ void LanguageTest::qtTextsFollowTheLanguage()
     openBefore.setOption(QFileDialog::DontUseNativeDialog);
     app.mainWindow->refreshSettings();
     for (const QString &code : commands)
-        command(app, code)->trigger();
+        languageCommand(app, code)->trigger();
     QFileDialog openedAfter(app.mainWindow.get());
     openedAfter.setOption(QFileDialog::DontUseNativeDialog);
 

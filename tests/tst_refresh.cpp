@@ -255,8 +255,8 @@ void RefreshTest::languageFollowsTheStoredCode()
     // Texts that no language touches.
     QCOMPARE(app.mainWindow->windowTitle(), QStringLiteral("Scriptlotse"));
     QCOMPARE(app.mainWindow->extrasMenu->title(), QStringLiteral("Extras"));
-    QCOMPARE(app.mainWindow->germanAction->text(), QStringLiteral("Deutsch"));
-    QCOMPARE(app.mainWindow->englishAction->text(), QStringLiteral("English"));
+    QCOMPARE(languageCommand(app, SettingsToken::German)->text(), QStringLiteral("Deutsch"));
+    QCOMPARE(languageCommand(app, SettingsToken::English)->text(), QStringLiteral("English"));
     QCOMPARE(app.mainWindow->palButton->text(), QStringLiteral("PAL"));
     QCOMPARE(app.mainWindow->ntscButton->text(), QStringLiteral("NTSC"));
     QCOMPARE(app.mainWindow->handOffButton->toolTip(),
@@ -459,7 +459,7 @@ void RefreshTest::unreadableFileShowsTheGermanBoxAndKeepsTheList()
     const QFileInfo before(app.settingsPath());
     const QByteArray bytesBefore =
         kind == QLatin1String("oversized") ? app.settingsBytes() : QByteArray();
-    app.mainWindow->englishAction->trigger();
+    languageCommand(app, SettingsToken::English)->trigger();
     QCOMPARE(app.recorder.errors.size(), 1);
     QVERIFY(app.recorder.errors.constFirst().startsWith("Cannot create file \"" + app.settingsPath()
                                                         + "\". "));
@@ -521,7 +521,7 @@ void RefreshTest::anotherUsersFileShowsTheBoxNamingItsOwner()
     QCOMPARE(MainWindowProbe::settingsLines(*app.mainWindow), QStringList());
 
     // No later save writes it: the language command says so in the error box.
-    app.mainWindow->englishAction->trigger();
+    languageCommand(app, SettingsToken::English)->trigger();
     QCOMPARE(app.recorder.errors,
              QStringList{"Cannot create file \"" + path
                          + "\". It belongs to the user \"4242\", and Scriptlotse writes only "

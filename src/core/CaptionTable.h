@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Languages.h"
+
 #include <QList>
 #include <QString>
 
@@ -7,7 +9,8 @@
 // the captions of the main window and the settings dialog, then what a screen reader reads for
 // the controls of all three windows (a name where the caption says too little or nothing, a
 // description where the control's purpose or its key helps). A row names its control by object
-// name; the window's own name ("SettingsDialog") stands for the window title.
+// name; the window's own name ("SettingsDialog") stands for the window title. Each row holds its
+// text in every language, in the order of languages().
 struct CaptionRow
 {
     enum Window { MainWindow, SettingsDialog, AboutWindow };
@@ -16,10 +19,10 @@ struct CaptionRow
     enum Kind { Caption, AccessibleName, AccessibleDescription };
     Window window;
     const char *control;
-    QString english;
-    QString german;
+    LanguageTexts texts;
     Kind kind = Caption;
 
+    // The text in the language with the settings token `languageCode`; in English for another.
     const QString &text(const QString &languageCode) const;
 };
 
@@ -28,8 +31,9 @@ const QList<CaptionRow> &refreshCaptions();
 
 // The table that the language commands apply themselves before they save the new language: the
 // refresh's captions in the commands' own order, except the exit item and the settings dialog's
-// title and path box in English, and its title in German; then the refresh's accessible texts as
-// they are. The refresh that follows a successful save puts the refresh's texts over them.
+// title and path box in English, and its title in German (the commands' own rows, whole); then the
+// refresh's accessible texts as they are. The refresh that follows a successful save puts the
+// refresh's texts over them.
 const QList<CaptionRow> &languageCommandCaptions();
 
 // The accessible texts of the refresh's table for one window.

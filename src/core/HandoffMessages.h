@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Languages.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -51,8 +54,23 @@ struct MessageBoxText
     QString caption;
 };
 
-// The box for `message` in the language `languageCode` ("deu" or "eng"). For any other code some
-// messages show an empty box with their caption and the others none (nothing returned).
+// Where a message goes when the language is none of languages().
+enum class OtherLanguage { EmptyBox, NoBox };
+
+// A message box in every language. "%1", "%2" and "%3" in a text stand for the message's details.
+struct HandoffMessageRow
+{
+    HandoffMessage message;
+    LanguageTexts caption;
+    LanguageTexts text;
+    OtherLanguage otherLanguage;
+    QString otherCaption;
+};
+
+const QList<HandoffMessageRow> &handoffMessageTable();
+
+// The box for `message` in the language `languageCode` (one of languages()). For any other code
+// some messages show an empty box with their caption and the others none (nothing returned).
 // `details` fill the text's places in order (the enumeration names them).
 std::optional<MessageBoxText> handoffMessage(HandoffMessage message, const QString &languageCode,
                                              const QStringList &details = {});

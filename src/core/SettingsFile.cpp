@@ -1,5 +1,6 @@
 #include "core/SettingsFile.h"
 
+#include "core/ErrorTexts.h"
 #include "core/SettingsList.h"
 
 #include <QDir>

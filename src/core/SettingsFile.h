@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ErrorTexts.h"
 #include "core/SettingsList.h"
 
 #include <QByteArray>
@@ -45,20 +46,14 @@ QString pathIn(const QString &startDirectory);
 QString startDirectoryRefusal(const QString &startDirectory);
 
 // The error box's text when the program is started from a directory that no longer exists.
-inline const QString NoStartDirectoryText = QStringLiteral(
-    "The directory Scriptlotse was started from no longer exists. Scriptlotse keeps its "
-    "settings file \"Skriptlotse.ini\" there; start it from an existing directory.");
+inline const QString NoStartDirectoryText = errorText(ErrorText::NoStartDirectory);
 
 // The error box's text when the name of the directory the program was started from is not
 // valid UTF-8; "%1" is the name as Qt reads it.
-inline const QString UndecodableStartDirectoryText = QStringLiteral(
-    "The name of the directory Scriptlotse was started from, \"%1\", is not valid UTF-8 text "
-    "(shown as \uFFFD). Scriptlotse keeps its settings file \"Skriptlotse.ini\" there and cannot "
-    "name it; start it from a directory whose name is valid UTF-8.");
+inline const QString UndecodableStartDirectoryText =
+    errorText(ErrorText::UndecodableStartDirectory);
 
 // Why the save leaves a file alone that the load refused.
-inline const QString RefusedFileReason = QStringLiteral(
-    "Scriptlotse cannot read what is there as its settings file (it is no plain file, it is "
-    "larger than 1 MiB or it cannot be read), so it is left as it is.");
+inline const QString RefusedFileReason = errorText(ErrorText::RefusedSettingsFile);
 
 } // namespace SettingsFile

@@ -10,12 +10,10 @@ bool isExistingFile(const QString &path)
 
 QString failedSaveText(const QString &shownPath, const QString &reason)
 {
-    return QStringLiteral("Cannot create file \"%1\". %2").arg(shownPath, reason);
+    return errorText(ErrorText::CannotCreateFile).arg(shownPath, reason);
 }
 
 QString foreignOwnerReason(const QString &owner)
 {
-    return QStringLiteral("It belongs to the user \"%1\", and Scriptlotse writes only files of "
-                          "the user running it, so it is left as it is.")
-        .arg(owner);
+    return errorText(ErrorText::ForeignOwner).arg(owner);
 }

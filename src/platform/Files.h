@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ErrorTexts.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -114,10 +116,6 @@ QString failedSaveText(const QString &shownPath, const QString &reason);
 
 // The error box's reasons for a file left alone.
 QString foreignOwnerReason(const QString &owner);
-inline const QString WriteProtectedReason =
-    QStringLiteral("It is write-protected (it has no write permission), so it is left as it is.");
-inline const QString LinkToNothingReason =
-    QStringLiteral("It is a link that leads to no file, so it is left as it is.");
-inline const QString SharedHardLinkReason = QStringLiteral(
-    "It has further names (hard links) and lies in a folder that other users may write to, so "
-    "it may be another file of yours linked there; it is left as it is.");
+inline const QString WriteProtectedReason = errorText(ErrorText::WriteProtected);
+inline const QString LinkToNothingReason = errorText(ErrorText::LinkToNothing);
+inline const QString SharedHardLinkReason = errorText(ErrorText::SharedHardLink);

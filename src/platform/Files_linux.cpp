@@ -145,9 +145,7 @@ bool linkUnnamed(int fd, int directory, QByteArray &name)
 
 QString noRoomReason(int error)
 {
-    return QStringLiteral("The disk has no room for its new contents (%1), so it is left as it "
-                          "was.")
-        .arg(qt_error_string(error));
+    return errorText(ErrorText::NoRoom).arg(qt_error_string(error));
 }
 
 } // namespace
@@ -228,7 +226,7 @@ QString FilePlace::writeInPlace(const QByteArray &bytes, const QString &shownPat
     if (::fstat(file.get(), &status) != 0)
         return failedSaveText(shownPath, qt_error_string(errno));
     if (!S_ISREG(status.st_mode))
-        return failedSaveText(shownPath, QStringLiteral("It is not a plain file."));
+        return failedSaveText(shownPath, errorText(ErrorText::NotAPlainFile));
     if (const QString owner = foreignOwnerOf(status); !owner.isEmpty())
         return failedSaveText(shownPath, foreignOwnerReason(owner));
     if (isWriteProtected(status))
@@ -238,8 +236,7 @@ QString FilePlace::writeInPlace(const QByteArray &bytes, const QString &shownPat
     const std::optional<QByteArray> current =
         readAll(file.get(), qMax<qint64>(bytes.size(), 1 << 20));
     if (!current || !mayWriteInPlace(*current))
-        return failedSaveText(shownPath,
-                              QStringLiteral("The file in its place is not one to overwrite."));
+        return failedSaveText(shownPath, errorText(ErrorText::NotOneToOverwrite));
 
     // The new length is reserved before the first byte is written, so that a full disk stops
     // the write before it has changed anything. A file system that cannot reserve is written

@@ -63,15 +63,14 @@ QString FilePlace::writeInPlace(const QByteArray &bytes, const QString &shownPat
         return failedSaveText(shownPath, refusal);
     const QFileInfo info(m_path);
     if (info.isSymLink() || !info.isFile())
-        return failedSaveText(shownPath, QStringLiteral("It is not a plain file."));
+        return failedSaveText(shownPath, errorText(ErrorText::NotAPlainFile));
     if (look().writeProtected)
         return failedSaveText(shownPath, WriteProtectedReason);
     QFile file(m_path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return failedSaveText(shownPath, file.errorString());
     if (!mayWriteInPlace(file.readAll()))
-        return failedSaveText(shownPath,
-                              QStringLiteral("The file in its place is not one to overwrite."));
+        return failedSaveText(shownPath, errorText(ErrorText::NotOneToOverwrite));
     if (!file.resize(0) || !file.seek(0))
         return failedSaveText(shownPath, file.errorString());
     const qint64 written = file.write(bytes);
@@ -89,7 +88,7 @@ QString FilePlace::save(const QByteArray &bytes, const QString &shownPath,
         return failedSaveText(shownPath, refusal);
     const QFileInfo info(m_path);
     if (info.isSymLink())
-        return failedSaveText(shownPath, QStringLiteral("It is a link."));
+        return failedSaveText(shownPath, errorText(ErrorText::IsALink));
     if (look().writeProtected)
         return failedSaveText(shownPath, WriteProtectedReason);
     QSaveFile file(m_path);

@@ -1,5 +1,6 @@
 #include "platform/ProgramStart.h"
 
+#include "core/ErrorTexts.h"
 #include "core/HandoffMessages.h"
 
 #include <QFileInfo>
@@ -35,5 +36,5 @@ QString startDetachedProgram(const QString &program, const QString &scriptPath,
         return {};
     if (!QFileInfo::exists(program))
         return startFailureReason(StartFailure::ProgramMissing, workingDirectory);
-    return QStringLiteral("The shell could not start it (error %1).").arg(qlonglong(code));
+    return errorText(ErrorText::ShellCannotStart).arg(qlonglong(code));
 }

@@ -1,6 +1,6 @@
 #include "platform/QtTexts.h"
 
-#include "core/SettingsList.h"
+#include "core/Languages.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -9,23 +9,36 @@
 
 namespace {
 
-// Owned by the application; gone with it.
-QPointer<QTranslator> germanQtTexts;
-bool germanQtTextsInstalled = false;
+// The catalogue in use, owned by the application and gone with it; its name, and whether it is
+// installed.
+QPointer<QTranslator> qtTexts;
+QString qtTextsCatalogue;
+bool qtTextsInstalled = false;
 
-QTranslator *loadedGermanQtTexts()
+void removeQtTexts()
 {
-    if (germanQtTexts)
-        return germanQtTexts->isEmpty() ? nullptr : germanQtTexts.data();
-    germanQtTextsInstalled = false;
-    germanQtTexts = new QTranslator(QCoreApplication::instance());
+    if (qtTexts && qtTextsInstalled)
+        QCoreApplication::removeTranslator(qtTexts);
+    qtTextsInstalled = false;
+}
+
+// The catalogue `catalogue`, loaded once for as long as it is the one asked for; nothing when it
+// was not found.
+QTranslator *loadedQtTexts(const QString &catalogue)
+{
+    if (qtTexts && qtTextsCatalogue == catalogue)
+        return qtTexts->isEmpty() ? nullptr : qtTexts.data();
+    removeQtTexts();
+    delete qtTexts;
+    qtTextsCatalogue = catalogue;
+    qtTexts = new QTranslator(QCoreApplication::instance());
     const QStringList places = {
         QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
         QLibraryInfo::path(QLibraryInfo::TranslationsPath),
     };
     for (const QString &place : places) {
-        if (germanQtTexts->load(QStringLiteral("qtbase_de"), place))
-            return germanQtTexts.data();
+        if (qtTexts->load(catalogue, place))
+            return qtTexts.data();
     }
     return nullptr;
 }
@@ -34,16 +47,16 @@ QTranslator *loadedGermanQtTexts()
 
 bool showQtTextsIn(const QString &languageCode)
 {
-    if (languageCode != SettingsToken::German) {
-        if (germanQtTexts && germanQtTextsInstalled)
-            QCoreApplication::removeTranslator(germanQtTexts);
-        germanQtTextsInstalled = false;
+    const std::optional<qsizetype> column = languageColumn(languageCode);
+    const QString catalogue = column ? languages().at(*column).qtCatalogue : QString();
+    if (catalogue.isEmpty()) {
+        removeQtTexts();
         return true;
     }
-    QTranslator *german = loadedGermanQtTexts();
-    if (!german)
+    QTranslator *texts = loadedQtTexts(catalogue);
+    if (!texts)
         return false;
-    if (!germanQtTextsInstalled)
-        germanQtTextsInstalled = QCoreApplication::installTranslator(german);
-    return germanQtTextsInstalled;
+    if (!qtTextsInstalled)
+        qtTextsInstalled = QCoreApplication::installTranslator(texts);
+    return qtTextsInstalled;
 }

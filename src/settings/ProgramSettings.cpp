@@ -1,5 +1,7 @@
 #include "settings/ProgramSettings.h"
 
+#include "core/ErrorTexts.h"
+#include "core/Languages.h"
 #include "core/SettingsFile.h"
 #include "settings/SettingsFilePlace.h"
 
@@ -9,10 +11,8 @@ namespace {
 SettingsNotice loadFailure(const QString &settingsPath)
 {
     return {{},
-            {QStringLiteral("Die Einstellungsdatei ist fehlerhaft und konnte nicht gelesen werden:"
-                            "\n\r\n\r%1")
-                 .arg(settingsPath),
-             QStringLiteral("Fehler!")}};
+            {errorText(ErrorText::UnreadableSettingsFile).arg(settingsPath),
+             errorText(ErrorText::UnreadableSettingsFileCaption)}};
 }
 
 // Every setting of the table, in the file's order.
@@ -68,9 +68,9 @@ std::optional<SettingsNotice> ProgramSettings::refresh()
 
 std::optional<QString> ProgramSettings::storedLanguage() const
 {
-    for (const QString &language : {SettingsToken::English, SettingsToken::German}) {
-        if (m_state.settings.holds(Setting::Language, language))
-            return language;
+    for (const LanguageRow &language : languages()) {
+        if (m_state.settings.holds(Setting::Language, language.code))
+            return language.code;
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "settings/SettingsFilePlace.h"
 
+#include "core/ErrorTexts.h"
 #include "core/SettingsFile.h"
 #include "platform/Files.h"
 
@@ -14,19 +15,9 @@ QString distrustText(const QString &path)
 {
     const PlaceLook look = FilePlace(path, LastLink::Followed).look();
     if (!look.foreignOwner.isEmpty())
-        return QStringLiteral(
-                   "Sie gehört dem Benutzer \"%1\", nicht Ihnen; Scriptlotse liest sie nicht und "
-                   "schreibt sie nicht.\n\r\n\rIt belongs to the user \"%1\", not to you; "
-                   "Scriptlotse neither reads nor writes it.")
-            .arg(look.foreignOwner);
+        return errorText(ErrorText::ForeignSettingsFile).arg(look.foreignOwner);
     if (look.linkedIntoSharedFolder)
-        return QStringLiteral(
-            "Sie hat weitere Namen (harte Links) und liegt in einem Ordner, in den auch andere "
-            "Benutzer schreiben dürfen, kann also eine andere Datei von Ihnen sein, die dorthin "
-            "verlinkt wurde; Scriptlotse liest sie nicht und schreibt sie nicht.\n\r\n\rIt has "
-            "further names (hard links) and lies in a folder that other users may write to, so "
-            "it may be another file of yours linked there; Scriptlotse neither reads nor writes "
-            "it.");
+        return errorText(ErrorText::SharedSettingsFile);
     return {};
 }
 

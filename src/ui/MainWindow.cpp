@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "core/Languages.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
 #include "ui/AboutWindow.h"
@@ -41,6 +42,7 @@ MainWindow::MainWindow(QWidget *parent)
       m_settings(m_startDirectory)
 {
     setupUi(this);
+    addLanguageCommands();
     // A fixed border (no sizing frame, so Windows offers neither resizing nor maximising), a
     // system menu and a minimise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -78,8 +80,6 @@ MainWindow::MainWindow(QWidget *parent)
     connect(handOffButton, &QToolButton::clicked, this, &MainWindow::handOff);
     connect(videoPathEdit, &QLineEdit::textChanged, this, &MainWindow::restoreVideoPathColour);
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
-    connect(germanAction, &QAction::triggered, this, &MainWindow::switchToGerman);
-    connect(englishAction, &QAction::triggered, this, &MainWindow::switchToEnglish);
     connect(settingsAction, &QAction::triggered, this, &MainWindow::showSettingsDialog);
     connect(aboutAction, &QAction::triggered, this, &MainWindow::showAboutWindow);
 
@@ -158,14 +158,15 @@ void MainWindow::applyLanguage(const QList<CaptionRow> &rows, const QString &lan
     m_texts.show(rows, languageCode);
 }
 
-void MainWindow::switchToEnglish()
+void MainWindow::addLanguageCommands()
 {
-    switchLanguage(SettingsToken::English);
-}
-
-void MainWindow::switchToGerman()
-{
-    switchLanguage(SettingsToken::German);
+    for (const LanguageRow &language : languages()) {
+        auto *command = new QAction(language.menuEntry, this);
+        command->setObjectName(languageCommandName(language.code));
+        languageMenu->addAction(command);
+        connect(command, &QAction::triggered, this,
+                [this, code = language.code] { switchLanguage(code); });
+    }
 }
 
 void MainWindow::switchLanguage(const QString &languageCode)

@@ -26,6 +26,12 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    // The object name of the Language menu's command for the language `code`, such as "deuAction".
+    static QString languageCommandName(const QString &code)
+    {
+        return code + QStringLiteral("Action");
+    }
+
     // The filter of the video file-open dialog, English in both languages.
     static inline const QString VideoFilter = QStringLiteral(
         "Common video formats|*.asf; *.avi; *.mpg; *.mpeg; *.mpv; *.mp4; *.dvx; *.wmv|All|*.*");
@@ -46,11 +52,6 @@ public slots:
 
     // The hand-off: writes the script and starts VirtualDub.
     void handOff();
-
-    // Language commands: switch the interface at once, then save the language with every other
-    // setting as the settings dialog would show them.
-    void switchToEnglish();
-    void switchToGerman();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -75,6 +76,11 @@ private:
     void openVideo(const std::function<std::optional<QString>()> &askForVideo);
     void restoreVideoPathColour();
     void showNotice(const HandoffNotice &notice);
+    // The Language menu: a command for each language of languages(), in their order, its entry
+    // the language's own name in every language.
+    void addLanguageCommands();
+    // A language command: switches the interface at once, then saves the language with every
+    // other setting as the settings dialog would show them.
     void switchLanguage(const QString &languageCode);
     // Makes `languageCode` the language in use and shows the texts of `rows` in it.
     void applyLanguage(const QList<CaptionRow> &rows, const QString &languageCode);

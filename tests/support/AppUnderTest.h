@@ -9,6 +9,7 @@
 #include "ui/MainWindow.h"
 #include "ui/SettingsDialog.h"
 
+#include <QAction>
 #include <QByteArray>
 #include <QDir>
 #include <QTemporaryDir>
@@ -70,3 +71,9 @@ public:
     SettingsDialog *settingsDialog() const { return settingsDialogOf(*this); }
     AboutWindow *aboutWindow() const { return aboutWindowOf(*this); }
 };
+
+// The Language menu's command for the language with the settings token `code` ("deu", "eng").
+inline QAction *languageCommand(const AppUnderTest &app, const QString &code)
+{
+    return app.mainWindow->findChild<QAction *>(MainWindow::languageCommandName(code));
+}
