@@ -206,7 +206,8 @@ void AccessibilityTest::namesFollowTheLanguage()
         QVERIFY2(target, row.control);
         const QAccessible::Text text =
             row.kind == CaptionRow::AccessibleName ? QAccessible::Name : QAccessible::Description;
-        const QString shown = accessible(target)->text(text);
+        const QString shown =
+            row.kind == CaptionRow::ToolTip ? target->toolTip() : accessible(target)->text(text);
         if (shown != row.text(code))
             wrong << u"%1.%2: \"%3\""_s.arg(windowOf(app, row.window)->objectName(),
                                             QLatin1String(row.control), shown);

@@ -33,6 +33,8 @@ QList<std::pair<QString, LanguageTexts>> everyTextRow()
     }
     for (const ErrorTextRow &row : errorTextTable())
         rows.append({QStringLiteral("error %1").arg(int(row.key)), row.texts});
+    for (const FileDialogFilter dialog : {FileDialogFilter::Video, FileDialogFilter::VirtualDub})
+        rows.append({QStringLiteral("file dialog %1").arg(int(dialog)), fileDialogFilter(dialog)});
     return rows;
 }
 

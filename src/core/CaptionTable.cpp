@@ -107,6 +107,12 @@ const QList<CaptionRow> &refreshCaptions()
           QStringLiteral("Writes the AviSynth script for the video and hands it to VirtualDub. "
                          "Shortcut: Ctrl+Enter")},
          W::AccessibleDescription},
+        // The mouse's tips, German in both languages as the window was designed.
+        {W::MainWindow, "openButton",
+         LanguageTexts::sameInEveryLanguage(QStringLiteral("Videodatei öffnen")), W::ToolTip},
+        {W::MainWindow, "handOffButton",
+         LanguageTexts::sameInEveryLanguage(QStringLiteral("Datei an VirtualDub übergeben")),
+         W::ToolTip},
         {W::MainWindow,
          "noRateButton",
          {QStringLiteral("Bildrate des Scripts"), QStringLiteral("Frame rate of the script")},
@@ -304,4 +310,15 @@ QList<CaptionRow> accessibleTexts(CaptionRow::Window window)
             rows << row;
     }
     return rows;
+}
+
+const LanguageTexts &fileDialogFilter(FileDialogFilter dialog)
+{
+    // The video filter is English in both languages, the program filter's second entry German.
+    static const LanguageTexts video = LanguageTexts::sameInEveryLanguage(
+        QStringLiteral("Common video formats|*.asf; *.avi; *.mpg; *.mpeg; *.mpv; *.mp4; *.dvx; "
+                       "*.wmv|All|*.*"));
+    static const LanguageTexts virtualDub = LanguageTexts::sameInEveryLanguage(
+        QStringLiteral("VirtualDub|virtualdub.exe|Andere|*.exe"));
+    return dialog == FileDialogFilter::Video ? video : virtualDub;
 }

@@ -14,9 +14,9 @@
 struct CaptionRow
 {
     enum Window { MainWindow, SettingsDialog, AboutWindow };
-    // What of the control the row sets: its visible caption, or its accessible name or
-    // description, which nobody sees.
-    enum Kind { Caption, AccessibleName, AccessibleDescription };
+    // What of the control the row sets: its visible caption, its accessible name or description,
+    // which nobody sees, or the tip shown while the mouse rests on it.
+    enum Kind { Caption, AccessibleName, AccessibleDescription, ToolTip };
     Window window;
     const char *control;
     LanguageTexts texts;
@@ -36,5 +36,13 @@ const QList<CaptionRow> &refreshCaptions();
 // refresh's texts over them.
 const QList<CaptionRow> &languageCommandCaptions();
 
-// The accessible texts of the refresh's table for one window.
+// The texts of the refresh's table for one window that are not captions: the accessible texts
+// and the tips.
 QList<CaptionRow> accessibleTexts(CaptionRow::Window window);
+
+// The file dialogs the program opens, by what they choose.
+enum class FileDialogFilter { Video, VirtualDub };
+
+// The filters of the file dialogs, in the form "name|patterns|name|patterns", each the same in
+// every language as the design has them.
+const LanguageTexts &fileDialogFilter(FileDialogFilter dialog);

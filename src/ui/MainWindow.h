@@ -32,9 +32,8 @@ public:
         return code + QStringLiteral("Action");
     }
 
-    // The filter of the video file-open dialog, English in both languages.
-    static inline const QString VideoFilter = QStringLiteral(
-        "Common video formats|*.asf; *.avi; *.mpg; *.mpeg; *.mpv; *.mp4; *.dvx; *.wmv|All|*.*");
+    // The filter of the video file-open dialog.
+    static inline const QString &VideoFilter = fileDialogFilter(FileDialogFilter::Video).in(0);
 
 public slots:
     // Windows.

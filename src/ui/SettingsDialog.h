@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CaptionTable.h"
 #include "core/SettingsList.h"
 #include "ui_SettingsDialog.h"
 
@@ -23,8 +24,8 @@ public:
     SettingsDialog(QWidget *mainWindow, ProgramSettings &settings);
 
     // The filter of the browse dialog for the VirtualDub program.
-    static inline const QString VirtualDubFilter =
-        QStringLiteral("VirtualDub|virtualdub.exe|Andere|*.exe");
+    static inline const QString &VirtualDubFilter =
+        fileDialogFilter(FileDialogFilter::VirtualDub).in(0);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -127,6 +127,10 @@ void WindowTexts::setRowText(const CaptionRow &row, const QString &text) const
         if (widget)
             widget->setAccessibleDescription(text);
         break;
+    case CaptionRow::ToolTip:
+        if (widget)
+            widget->setToolTip(text);
+        break;
     }
 }
 
