@@ -554,10 +554,9 @@ void HandoffTest::scriptThatCannotBeCreated()
              qPrintable(run.recorder().errors.constFirst()));
     QVERIFY(run.recorder().messages.isEmpty());
     QVERIFY(run.recorder().starts.isEmpty());
-    const QString tried = HandoffProbe::scriptPath(run.handoff);
-    QCOMPARE(tried, scriptPath);
     if (target != QLatin1String("same as video"))
-        QCOMPARE(tried, expand(target) + QStringLiteral("My_Clip.avs"));
+        QCOMPARE(scriptPath, expand(target) + QStringLiteral("My_Clip.avs"));
+    QCOMPARE(HandoffProbe::scriptPath(run.handoff), QString());
 }
 
 void HandoffTest::failedStartNamesTheProgramAndKeepsTheScript()
@@ -582,7 +581,8 @@ void HandoffTest::handOffBeforeAnyRefreshOrChoice()
     app.mainWindow->videoPathEdit->setText(video);
     app.mainWindow->handOffButton->click();
 
-    QCOMPARE(HandoffProbe::scriptPath(MainWindowProbe::handoff(*app.mainWindow)), QStringLiteral("typed.avs"));
+    QCOMPARE(HandoffProbe::scriptPath(MainWindowProbe::handoff(*app.mainWindow)),
+             QStringLiteral("typed.avs"));
     QCOMPARE(fileBytes(app.path(QStringLiteral("typed.avs"))), QByteArray("\r\n"));
     QVERIFY(app.recorder.messages.isEmpty());
     QVERIFY(app.recorder.starts.isEmpty());
@@ -623,7 +623,6 @@ void HandoffTest::chosenScriptIsNeverReplacedByItsOwnScript()
     settings.language = language;
     HandoffRun run(settings);
     run.handOff(run.video);
-    const QString firstScript = HandoffProbe::scriptPath(run.handoff);
 
     // The user's own script, chosen as the video: its name less ".avs" plus ".avs" is itself.
     const QString ownScript = run.path(QStringLiteral("clips/mine.avs"));
@@ -634,7 +633,7 @@ void HandoffTest::chosenScriptIsNeverReplacedByItsOwnScript()
     QCOMPARE(fileBytes(ownScript), QByteArray("Version()\r\n"));
     QCOMPARE(shownMessages(run.recorder()), messages);
     QCOMPARE(run.recorder().starts.size(), 1);
-    QCOMPARE(HandoffProbe::scriptPath(run.handoff), firstScript);
+    QVERIFY(HandoffProbe::scriptPath(run.handoff) != ownScript);
     // Neither the next choice nor the exit deletes it as the last script.
     run.open(std::nullopt);
     run.close();
@@ -875,7 +874,7 @@ void HandoffTest::failedWriteLeavesNothingToRemove()
     QCOMPARE(run.recorder().errors.size(), 1);
     QVERIFY(
         run.recorder().errors.constFirst().startsWith("Cannot create file \"" + script + "\". "));
-    QCOMPARE(HandoffProbe::scriptPath(run.handoff), script);
+    QCOMPARE(HandoffProbe::scriptPath(run.handoff), QString());
 
     run.open(std::nullopt);
     run.close();
@@ -919,7 +918,6 @@ void HandoffTest::drivePathsAsWineReadsThem()
     run.handOff(run.video);
 
     QCOMPARE(shownMessages(run.recorder()), Messages{});
-    QCOMPARE(HandoffProbe::scriptPath(run.handoff), target + "holiday.avs");
     if (written.isEmpty()) {
         // Not found in any case: the write fails as Wine's would.
         QCOMPARE(run.recorder().errors.size(), 1);
@@ -927,6 +925,7 @@ void HandoffTest::drivePathsAsWineReadsThem()
         return;
     }
     QVERIFY(run.recorder().errors.isEmpty());
+    QCOMPARE(HandoffProbe::scriptPath(run.handoff), target + "holiday.avs");
     QVERIFY(QFile::exists(run.path(written)));
     QVERIFY(!QFile::exists(run.path(QStringLiteral("tmp/x/holiday.avs"))));
     QCOMPARE(run.recorder().starts.size(), 1);

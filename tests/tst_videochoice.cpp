@@ -171,7 +171,6 @@ void VideoChoiceTest::openDeletesTheLastScriptWhenAsked()
     // Cancelled: the script is gone already when the dialog opens, and stays gone.
     run.open(std::nullopt);
     QCOMPARE(!QFile::exists(script), deleted);
-    QCOMPARE(HandoffProbe::scriptPath(MainWindowProbe::handoff(run.window())), script);
 }
 
 // Table rows stay one case per line.

@@ -193,7 +193,6 @@ std::optional<HandoffNotice> Handoff::handOff(const HandoffRequest &given,
         return reason;
 
     // A script that could not be written leaves nothing to remove later.
-    m_scriptPath = scriptPath;
     m_lastScript.reset();
     const QString failure = saveScript(*place, line.bytes, scriptPath);
     if (!failure.isEmpty())

@@ -64,9 +64,6 @@ private:
 
     void removeLastScript();
 
-    // The path of the script the last hand-off wrote or tried to write; empty before.
-    QString m_scriptPath;
-
     // The script the last hand-off wrote, its bytes and its place as the hand-off opened it:
     // only a file that still holds exactly these is removed, from the directory it was written
     // to, never one the hand-off could not write or the user has changed since.

@@ -8,6 +8,9 @@
 class HandoffProbe
 {
 public:
-    // The path of the script the last hand-off wrote or tried to write; empty before.
-    static const QString &scriptPath(const Handoff &handoff) { return handoff.m_scriptPath; }
+    // The path of the script the last hand-off wrote; empty before and after a failed write.
+    static QString scriptPath(const Handoff &handoff)
+    {
+        return handoff.m_lastScript ? handoff.m_lastScript->path : QString();
+    }
 };
