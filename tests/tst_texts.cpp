@@ -78,7 +78,8 @@ void TextsTest::everyRowHasEveryLanguage()
     for (qsizetype column = 0; column < languages().size(); ++column)
         QVERIFY2(!texts.in(column).isEmpty(), qPrintable(languages().at(column).code));
     // No column beyond the languages either: each text stands under its own language.
-    QVERIFY(texts.isComplete());
+    if (!texts.isSameInEveryLanguage())
+        QVERIFY(texts.in(languages().size()).isEmpty());
 }
 
 void TextsTest::errorBoxesAreTheSameInEveryLanguage()

@@ -46,12 +46,3 @@ const QString &LanguageTexts::in(const QString &code) const
     static const qsizetype english = languageColumn(SettingsToken::English).value_or(0);
     return in(languageColumn(code).value_or(english));
 }
-
-bool LanguageTexts::isComplete() const
-{
-    if (m_sameInEveryLanguage)
-        return m_columns.size() == 1 && !m_columns.constFirst().isEmpty();
-    return m_columns.size() == languages().size()
-           && std::none_of(m_columns.cbegin(), m_columns.cend(),
-                           [](const QString &text) { return text.isEmpty(); });
-}

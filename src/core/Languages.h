@@ -39,8 +39,6 @@ public:
     const QString &in(const QString &code) const;
 
     bool isSameInEveryLanguage() const { return m_sameInEveryLanguage; }
-    // True when the row gives each language of languages() a text, or is the same in every one.
-    bool isComplete() const;
 
 private:
     QStringList m_columns;
