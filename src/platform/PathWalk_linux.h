@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 // Reaching a file's place name by name, as the POSIX half of the file rules does it. For
-// Files_posix.cpp only.
+// Files_linux.cpp only.
 
 // Files of the user running the program and root's are trusted, as git trusts repositories.
 inline bool isForeign(uid_t owner)
