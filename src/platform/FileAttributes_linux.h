@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-// What a new file takes over from the file it replaces, as the POSIX half of the file rules
+// What a new file takes over from the file it replaces, as the Linux half of the file rules
 // saves. For Files_linux.cpp only.
 
 // Hands the replaced file's group, permission bits and extended attributes (its ACL too) on to

@@ -8,7 +8,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-// Reaching a file's place name by name, as the POSIX half of the file rules does it. For
+// Reaching a file's place name by name, as the Linux half of the file rules does it. For
 // Files_linux.cpp only.
 
 // Files of the user running the program and root's are trusted, as git trusts repositories.
