@@ -30,19 +30,6 @@ QString otherLanguage(const QString &code)
     return code == SettingsToken::German ? SettingsToken::English : SettingsToken::German;
 }
 
-QWidget *windowOf(const AppUnderTest &app, CaptionRow::Window window)
-{
-    switch (window) {
-    case CaptionRow::MainWindow:
-        return app.mainWindow.get();
-    case CaptionRow::SettingsDialog:
-        return app.settingsDialog();
-    case CaptionRow::AboutWindow:
-        return app.aboutWindow();
-    }
-    return nullptr;
-}
-
 QWidget *control(QWidget *window, const char *name)
 {
     if (window->objectName() == QLatin1String(name))

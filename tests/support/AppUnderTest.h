@@ -72,6 +72,20 @@ public:
     AboutWindow *aboutWindow() const { return aboutWindowOf(*this); }
 };
 
+// The window a caption table's rows name, made when first asked for.
+inline QWidget *windowOf(const AppUnderTest &app, CaptionRow::Window window)
+{
+    switch (window) {
+    case CaptionRow::MainWindow:
+        return app.mainWindow.get();
+    case CaptionRow::SettingsDialog:
+        return app.settingsDialog();
+    case CaptionRow::AboutWindow:
+        return app.aboutWindow();
+    }
+    return nullptr;
+}
+
 // The Language menu's command for the language with the settings token `code` ("deu", "eng").
 inline QAction *languageCommand(const AppUnderTest &app, const QString &code)
 {

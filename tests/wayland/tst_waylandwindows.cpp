@@ -21,19 +21,6 @@ namespace {
 // A compositor on a loaded machine may answer slowly; every wait is for a condition.
 constexpr int Patience = 30000;
 
-QWidget *windowOf(const AppUnderTest &app, CaptionRow::Window window)
-{
-    switch (window) {
-    case CaptionRow::MainWindow:
-        return app.mainWindow.get();
-    case CaptionRow::SettingsDialog:
-        return app.settingsDialog();
-    case CaptionRow::AboutWindow:
-        return app.aboutWindow();
-    }
-    return nullptr;
-}
-
 // Counts the events of one type that reach a widget.
 class EventCounter : public QObject
 {
