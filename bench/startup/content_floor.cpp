@@ -1,8 +1,10 @@
-// The content floor: a plain Qt Widgets main window with the kinds of controls the program's main
-// window has (a menu bar with a menu, a line edit holding text, radio buttons in a group box, a
-// tool button), in the program's style and fonts, writing one file after it is shown. Its extra
-// cost over the empty floor is what any program pays for such controls: the font database,
-// loading and shaping a font, the menu bar.
+// The content floor: a plain Qt Widgets main window with the controls the program's main window
+// shows at its first frame after a start without a settings file, with the same texts, pictures
+// and states (the English captions, an empty path box, PAL chosen, the other-rate box disabled and
+// showing 25), in the program's style and fonts, writing one file after it is shown. It is laid
+// out by Qt's layouts, as a plain Qt program would be. Its extra cost over the empty floor is what
+// any program pays to show that content: the font database, loading and shaping the fonts,
+// drawing those glyphs, the menu bar and the pictures.
 //
 //   startup_content_floor            the start
 //   startup_content_floor about NAME LINK
@@ -22,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -39,26 +42,44 @@ int main(int argc, char *argv[])
     QApplication::setStyle(new DesignStyle);
     FloorWindow window;
 
-    QMenu *file = window.menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&Quit"));
-    QAction *about =
-        window.menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&About"));
+    QMenuBar *menus = window.menuBar();
+    menus->addMenu(QStringLiteral("File"))->addAction(QStringLiteral("Exit"));
+    QMenu *language = menus->addMenu(QStringLiteral("Language"));
+    language->addAction(QStringLiteral("Deutsch"));
+    language->addAction(QStringLiteral("English"));
+    menus->addMenu(QStringLiteral("Extras"))->addAction(QStringLiteral(" Settings"));
+    QAction *about = menus->addMenu(QStringLiteral("Help"))->addAction(QStringLiteral("About..."));
 
+    const auto pictureButton = [](const QString &picture, QWidget *parent) {
+        auto *button = new QToolButton(parent);
+        const QPixmap pixmap = preparedPicture(picture);
+        button->setIcon(pixmap);
+        button->setIconSize(pixmap.size());
+        return button;
+    };
     auto *central = new QWidget(&window);
     auto *layout = new QVBoxLayout(central);
-    layout->addWidget(new QLineEdit(QStringLiteral("/home/user/Videos/holiday.avi"), central));
-    auto *group = new QGroupBox(QStringLiteral("Frames per second"), central);
-    group->setFont(tahoma(11, true));
-    auto *choices = new QVBoxLayout(group);
-    for (const char *rate : {"23.976", "25", "29.97", "Other"}) {
-        auto *choice = new QRadioButton(QLatin1String(rate), group);
+    auto *videoFile = new QGroupBox(QStringLiteral(" Video File "), central);
+    videoFile->setFont(tahoma(11, true));
+    auto *pathRow = new QHBoxLayout(videoFile);
+    auto *path = new QLineEdit(videoFile);
+    path->setFont(tahoma(11));
+    pathRow->addWidget(path);
+    pathRow->addWidget(pictureButton(QStringLiteral("open"), videoFile));
+    layout->addWidget(videoFile);
+    auto *rateRow = new QHBoxLayout;
+    for (const char *rate : {"Without fps preference", "PAL", "NTSC", "Other"}) {
+        auto *choice = new QRadioButton(QLatin1String(rate), central);
         choice->setFont(tahoma(9));
-        choices->addWidget(choice);
+        choice->setChecked(qstrcmp(rate, "PAL") == 0);
+        rateRow->addWidget(choice);
     }
-    layout->addWidget(group);
-    auto *button = new QToolButton(central);
-    button->setText(QStringLiteral("Start"));
-    layout->addWidget(button);
+    auto *otherRate = new QLineEdit(QStringLiteral("25"), central);
+    otherRate->setFont(tahoma(9));
+    otherRate->setEnabled(false);
+    rateRow->addWidget(otherRate);
+    rateRow->addWidget(pictureButton(QStringLiteral("handoff"), central));
+    layout->addLayout(rateRow);
     window.setCentralWidget(central);
 
     const QString opening = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
