@@ -1,18 +1,25 @@
-// The three windows under a Wayland compositor, framed by Qt's own decorations as on a desktop
-// that leaves the frame to the program: each keeps the fixed size of its design (the compositor is
-// told that its least and greatest sizes are that size) and asks for no maximise button, a
-// maximise request (the button that Qt's decorations draw all the same) leaves its size alone, and
-// the dialogs stand over the main window. Run by check-windows beside it, inside a headless
-// compositor; skips on any other platform. With SCRIPTLOTSE_SCREENSHOTS naming a folder, each
-// window is photographed there as the compositor shows it.
+// The three windows under a Wayland compositor that leaves the frame to the program, framed by
+// the program's own frame (src/platform/wayland/): each keeps the fixed size of its design (the
+// compositor is told that its least and greatest sizes are that size), asks for no maximise
+// button and shows none, a maximise request leaves its size alone, and the dialogs stand over the
+// main window. Each window is photographed as the compositor shows it, and the picture shows the
+// program's frame around it with only the buttons the window asks for. Run by check-windows
+// beside it, inside a headless compositor; skips on any other platform. With
+// SCRIPTLOTSE_SCREENSHOTS naming a folder, the pictures are kept there.
 #include "AppUnderTest.h"
+#include "FrameLayout.h"
 #include "SettingsFiles.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+
+#include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -52,15 +59,13 @@ bool showDrawn(QWidget *window)
            && QTest::qWaitFor([&paints] { return paints.count > 0; }, Patience);
 }
 
-// The compositor's picture of the screen as `name`.png in the folder that
-// SCRIPTLOTSE_SCREENSHOTS names; nothing without one.
-void photograph(const QString &name)
+// The compositor's picture of the whole screen, kept as `name`.png in the folder that
+// SCRIPTLOTSE_SCREENSHOTS names, if any.
+void photograph(const QString &name, QImage *picture)
 {
     const QString folder = qEnvironmentVariable("SCRIPTLOTSE_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
     // weston-screenshooter writes wayland-screenshot-<time>.png into its working directory.
-    QTemporaryDir shot(QDir(folder).filePath(u"shot-XXXXXX"_s));
+    QTemporaryDir shot;
     QVERIFY(shot.isValid());
     QProcess shooter;
     shooter.setWorkingDirectory(shot.path());
@@ -74,9 +79,87 @@ void photograph(const QString &name)
     QCOMPARE(shooter.exitCode(), 0);
     const QStringList pictures = QDir(shot.path()).entryList({u"*.png"_s});
     QCOMPARE(pictures.size(), 1);
+    const QString taken = QDir(shot.path()).filePath(pictures.first());
+    QVERIFY(picture->load(taken));
+    *picture = picture->convertToFormat(QImage::Format_RGB32);
+    if (folder.isEmpty())
+        return;
     const QString target = QDir(folder).filePath(name + u".png"_s);
     QFile::remove(target);
-    QVERIFY(QFile::rename(QDir(shot.path()).filePath(pictures.first()), target));
+    QVERIFY(QFile::copy(taken, target));
+}
+
+bool isTitleBarColour(QRgb pixel)
+{
+    return pixel == FrameLayout::ActiveTitle || pixel == FrameLayout::InactiveTitle;
+}
+
+// Where the title bar of the program's frame around a window of `frame` shows on `screen`: the
+// first row, from the top, that holds a run of the title bar's colour exactly as wide as the
+// title bar (its top row, above the icon, the title and the buttons). The frame's top left
+// corner is returned; nothing where there is none.
+std::optional<QPoint> findFrame(const QImage &screen, const FrameLayout &frame)
+{
+    const int width = frame.titleBar().width();
+    for (int y = 0; y < screen.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
+        int x = 0;
+        while (x < screen.width()) {
+            if (!isTitleBarColour(row[x])) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < screen.width() && row[x] == row[start])
+                ++x;
+            if (x - start == width)
+                return QPoint(start, y) - frame.titleBar().topLeft();
+        }
+    }
+    return std::nullopt;
+}
+
+// Checks that `screen` shows the program's frame around `window` with exactly the buttons its
+// layout places: each of them drawn, and between the title and the frame's right side nothing
+// else, every column of the title bar outside them plain, where another button (a maximise
+// button) would show.
+void checkFrameShown(const QImage &screen, QWindow *window, const QString &picture)
+{
+    const FrameLayout frame(window->size(), window->type(), window->flags(),
+                            window->minimumSize() != window->maximumSize());
+    const std::optional<QPoint> origin = findFrame(screen, frame);
+    QVERIFY2(origin, qPrintable(u"no title bar of the program's frame on the screen (%1.png)"_s.arg(
+                         picture)));
+    const QRect bar = frame.titleBar().translated(*origin);
+    const QRgb barColour = screen.pixel(bar.topLeft());
+
+    QList<QRect> buttons;
+    for (const FrameLayout::PlacedButton &placed : frame.buttons()) {
+        const QRect shown = placed.rect.translated(*origin);
+        buttons.append(shown);
+        const QImage button = screen.copy(shown);
+        bool signDrawn = false;
+        for (int y = 0; y < button.height() && !signDrawn; ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(button.constScanLine(y));
+            signDrawn = std::any_of(row, row + button.width(),
+                                    [](QRgb pixel) { return qRgb(0, 0, 0) == pixel; });
+        }
+        QVERIFY2(signDrawn, "a button of the window's frame is not drawn");
+    }
+    const int firstColumn = frame.titleRect().translated(*origin).right() + 1;
+    for (int x = firstColumn; x <= bar.right(); ++x) {
+        if (std::any_of(buttons.begin(), buttons.end(), [x](const QRect &button) {
+                return x >= button.left() && x <= button.right();
+            }))
+            continue;
+        for (int y = bar.top(); y <= bar.bottom(); ++y) {
+            if (screen.pixel(x, y) != barColour)
+                QFAIL(qPrintable(u"the title bar shows more than the window's buttons at %1, %2 "
+                                 u"of %3.png"_s.arg(x)
+                                     .arg(y)
+                                     .arg(picture)));
+        }
+    }
 }
 
 } // namespace
@@ -123,18 +206,25 @@ void WaylandWindowsTest::windowsKeepTheirFixedFrame()
         QVERIFY(showDrawn(window));
     QWindow *handle = window->windowHandle();
 
-    // Framed by Qt's own decorations, which weston leaves to the program.
-    QVERIFY2(!handle->frameMargins().isNull(), "the window has no decorations of Qt's own");
+    // Framed on the program's side, as weston leaves it to the program.
+    QVERIFY2(!handle->frameMargins().isNull(), "the window has no frame of the program's side");
     QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!window->windowFlags().testFlag(Qt::WindowFullscreenButtonHint));
     QCOMPARE(handle->minimumSize(), handle->maximumSize());
     QCOMPARE(window->size(), handle->minimumSize());
     if (window != main)
         QCOMPARE(handle->transientParent(), main->windowHandle());
-    photograph(picture);
+    QImage screen;
+    photograph(picture, &screen);
+    if (QTest::currentTestFailed())
+        return;
+    checkFrameShown(screen, handle, picture);
+    if (QTest::currentTestFailed())
+        return;
 
-    // What the maximise button of Qt's decorations asks for; the compositor answers with the
-    // state, and the window keeps its size.
+    // What a maximise button would ask for, and what the compositor's own means (a key, a
+    // double click on the title, a window menu) may; the compositor answers with the state, and
+    // the window keeps its size.
     const QSize designed = window->size();
     const EventCounter stateChanges(window, QEvent::WindowStateChange);
     handle->setWindowStates(handle->windowStates() | Qt::WindowMaximized);
