@@ -87,8 +87,8 @@ install_missing_packages() {
 # Debian does not package (Qt's private interface), so they come from Debian's source package of
 # the very version installed, which keeps the plugin's binary interface that of the library. apt
 # fetches it through an index of its own in the build directory (the system's sources and lists
-# stay as they are) and checks it against Debian's signed index; once fetched, it stays there.
-# The tree goes to build/qtwayland-source/tree, where CMake looks for it. Prints a line and
+# stay as they are) and checks it against Debian's signed index; once unpacked, it stays there.
+# The part of it the build reads goes to build/qtwayland-source/tree, where CMake looks for it. Prints a line and
 # returns 0 where it cannot be had: the program is then built without its decoration.
 fetch_qtwayland_source() {
     local place="$build_dir/qtwayland-source"
@@ -109,10 +109,12 @@ fetch_qtwayland_source() {
         echo "Debian's source of qt6-wayland $version could not be fetched: building without the Wayland decoration"
         return 0
     fi
-    rm -rf "$place/tree"
+    # The index (20 MB) has served; of the source, the client library's folder (its headers) and
+    # the version file are all the build reads.
+    rm -rf "$place/lists" "$place/cache" "$place/tree"
     mkdir -p "$place/tree"
     tar -xJf "$place"/qt6-wayland_"${version%-*}".orig.tar.xz -C "$place/tree" --strip-components=1 \
-        --no-same-owner
+        --no-same-owner --wildcards '*/.cmake.conf' '*/src/client/*'
     touch "$place/tree/.unpacked"
     # A build directory configured before has to look again to find it.
     if [ -f "$build_dir/build.ninja" ]; then
