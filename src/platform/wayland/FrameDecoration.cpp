@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QPainter>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 using QtWaylandClient::QWaylandInputDevice;
 
@@ -114,21 +115,25 @@ void FrameDecoration::paint(QPaintDevice *device)
 
 void FrameDecoration::press(FrameLayout::Button button)
 {
-    // Queued: the window may go away on closing, and these run from within the compositor's
-    // events, which still refer to it.
     QWindow *target = window();
     switch (button) {
     case FrameLayout::Button::Close:
-        QMetaObject::invokeMethod(target, &QWindow::close, Qt::QueuedConnection);
+        // As the compositor's own close would: a request of the window system, which the window
+        // may refuse, delivered from the event loop. (Closing it directly, as QWindow::close()
+        // does, hides the main window but leaves the program running.)
+        QWindowSystemInterface::handleCloseEvent(target);
         break;
     case FrameLayout::Button::Maximise:
+        // Queued, as this runs from within the compositor's events, which still refer to the
+        // window's present state.
         QMetaObject::invokeMethod(
             target,
             [target] { target->setWindowStates(target->windowStates() ^ Qt::WindowMaximized); },
             Qt::QueuedConnection);
         break;
     case FrameLayout::Button::Minimise:
-        QMetaObject::invokeMethod(target, &QWindow::showMinimized, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            target, [target] { target->showMinimized(); }, Qt::QueuedConnection);
         break;
     }
 }
@@ -141,8 +146,11 @@ bool FrameDecoration::handleMouse(QWaylandInputDevice *inputDevice, const QPoint
     Q_UNUSED(modifiers);
     const FrameLayout frame = layout();
     if (QRectF(frame.contentRect()).contains(local)) {
+        // The content takes the pointer from here, with any button held, until that button is
+        // let go, and the frame sees none of it: a press the frame remembered would outlive
+        // its release and swallow the next click.
         m_pressedButton.reset();
-        setMouseButtons(buttons);
+        setMouseButtons(Qt::NoButton);
         return false;
     }
 

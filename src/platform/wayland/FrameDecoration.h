@@ -27,7 +27,7 @@ protected:
 private:
     FrameLayout layout() const;
     bool isResizable() const;
-    // Answers a press on `pressed` the way its button does.
+    // Does what `button` stands for.
     void press(FrameLayout::Button button);
 
     // The button under a press of the left mouse button, answered when it is let go over it.
