@@ -33,8 +33,9 @@ windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 p7zip-full)
 screen_reader_packages=(xvfb dbus at-spi2-core python3-pyatspi openbox x11-utils xdotool)
 # What the Wayland check needs: a compositor that runs headless (weston, whose
 # weston-screenshooter takes the pictures and weston-info tells when it is ready) and Qt's Wayland
-# plugin with its own window decorations.
-wayland_packages=(weston qt6-wayland)
+# plugin; for the frame under a pointer, a virtual display for weston's X11 backend and xdotool,
+# which moves its pointer.
+wayland_packages=(weston qt6-wayland xvfb xdotool)
 
 # The Qt kit for Windows: Qt 6.4.2 built with MinGW-w64 (scripts/make-qt-kit makes one). Taken
 # from $SCRIPTLOTSE_QT_KIT when set, else from beside the repository (../shared/windows-kit/,

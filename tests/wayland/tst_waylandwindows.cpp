@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -38,11 +39,15 @@ public:
     }
 
     int count = 0;
+    // Of them, those that the window system sent.
+    int spontaneous = 0;
 
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == m_type)
+        if (event->type() == m_type) {
             ++count;
+            spontaneous += event->spontaneous() ? 1 : 0;
+        }
         return false;
     }
 
@@ -94,18 +99,16 @@ bool isTitleBarColour(QRgb pixel)
     return pixel == FrameLayout::ActiveTitle || pixel == FrameLayout::InactiveTitle;
 }
 
-// Where the title bar of the program's frame around a window of `frame` shows on `screen`: the
-// first row, from the top, that holds a run of the title bar's colour exactly as wide as the
-// title bar (its top row, above the icon, the title and the buttons). The frame's top left
-// corner is returned; nothing where there is none.
-std::optional<QPoint> findFrame(const QImage &screen, const FrameLayout &frame)
+// The first row of `screen`, from the top, that holds a run of pixels for which `matches` holds
+// exactly `width` long: its left end, or nothing.
+template <typename Matches>
+std::optional<QPoint> findRun(const QImage &screen, int width, Matches matches)
 {
-    const int width = frame.titleBar().width();
     for (int y = 0; y < screen.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
         int x = 0;
         while (x < screen.width()) {
-            if (!isTitleBarColour(row[x])) {
+            if (!matches(row[x])) {
                 ++x;
                 continue;
             }
@@ -113,10 +116,34 @@ std::optional<QPoint> findFrame(const QImage &screen, const FrameLayout &frame)
             while (x < screen.width() && row[x] == row[start])
                 ++x;
             if (x - start == width)
-                return QPoint(start, y) - frame.titleBar().topLeft();
+                return QPoint(start, y);
         }
     }
     return std::nullopt;
+}
+
+// Where the title bar of the program's frame around a window of `frame` shows on `screen`: the
+// first row that holds a run of the title bar's colour exactly as wide as the title bar (its top
+// row, above the icon, the title and the buttons). The frame's top left corner is returned;
+// nothing where there is none.
+std::optional<QPoint> findFrame(const QImage &screen, const FrameLayout &frame)
+{
+    const std::optional<QPoint> bar = findRun(screen, frame.titleBar().width(), isTitleBarColour);
+    if (!bar)
+        return std::nullopt;
+    return *bar - frame.titleBar().topLeft();
+}
+
+// The same by the frame's bottom edge, a dark line as wide as the frame, which the pointer's
+// picture on the title bar leaves alone.
+std::optional<QPoint> findFrameByBottom(const QImage &screen, const FrameLayout &frame)
+{
+    const std::optional<QPoint> edge = findRun(screen, frame.surfaceSize().width(), [](QRgb pixel) {
+        return pixel == FrameLayout::DarkShadow;
+    });
+    if (!edge)
+        return std::nullopt;
+    return *edge - QPoint(0, frame.surfaceSize().height() - 1);
 }
 
 // Checks that `screen` shows the program's frame around `window` with exactly the buttons its
@@ -162,6 +189,26 @@ void checkFrameShown(const QImage &screen, QWindow *window, const QString &pictu
     }
 }
 
+// Moves and presses the pointer of the X display that SCRIPTLOTSE_POINTER_DISPLAY names, on which
+// the compositor's output lies at the origin, pixel for pixel: `steps` are xdotool's commands.
+void point(const QStringList &steps)
+{
+    QProcess xdotool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"DISPLAY"_s, qEnvironmentVariable("SCRIPTLOTSE_POINTER_DISPLAY"));
+    xdotool.setProcessEnvironment(environment);
+    xdotool.start(u"xdotool"_s, steps);
+    QVERIFY2(
+        QTest::qWaitFor([&xdotool] { return xdotool.state() == QProcess::NotRunning; }, Patience),
+        "xdotool did not finish");
+    QCOMPARE(xdotool.exitCode(), 0);
+}
+
+QStringList at(QPoint point)
+{
+    return {QString::number(point.x()), QString::number(point.y())};
+}
+
 } // namespace
 
 class WaylandWindowsTest : public QObject
@@ -172,6 +219,7 @@ private slots:
     void initTestCase();
     void windowsKeepTheirFixedFrame_data();
     void windowsKeepTheirFixedFrame();
+    void frameAnswersThePointer();
 };
 
 void WaylandWindowsTest::initTestCase()
@@ -232,6 +280,72 @@ void WaylandWindowsTest::windowsKeepTheirFixedFrame()
     QCoreApplication::processEvents();
     QCOMPARE(window->size(), designed);
     QCOMPARE(handle->size(), designed);
+}
+
+// The main window's frame under a pointer (a compositor with a seat; check-windows runs it on
+// weston's X11 backend in a virtual display, and xdotool moves the pointer): a drag on the title
+// bar moves the window with the pointer; a press on close let go over the window does
+// nothing; a click on close asks the window system to close the window, which ends a program
+// with its last window. Skips where there is no pointer to drive.
+void WaylandWindowsTest::frameAnswersThePointer()
+{
+    if (qEnvironmentVariableIsEmpty("SCRIPTLOTSE_POINTER_DISPLAY"))
+        QSKIP("Needs a compositor with a pointer that xdotool moves (tests/wayland/check-windows)");
+
+    AppUnderTest app(settingsBytes(
+        fileLinesWithValues(defaultsWith({{Setting::AviSynthCheck, SettingsToken::False},
+                                          {Setting::ScriptForward, SettingsToken::False}}))));
+    QWidget *main = app.mainWindow.get();
+    QVERIFY(showDrawn(main));
+    QWindow *handle = main->windowHandle();
+    const FrameLayout frame(handle->size(), handle->type(), handle->flags(), false);
+    QImage screen;
+    photograph(u"pointer-before"_s, &screen);
+    std::optional<QPoint> origin = findFrame(screen, frame);
+    QVERIFY2(origin, "no title bar of the program's frame on the screen");
+    const QPoint before = *origin;
+    const EventCounter closes(main, QEvent::Close);
+
+    // A press on close let go over the window's content: nothing, which the drag below, many
+    // answers of the compositor later, shows.
+    const FrameLayout::PlacedButton close = frame.buttons().first();
+    QCOMPARE(close.button, FrameLayout::Button::Close);
+    point(QStringList{u"mousemove"_s} + at(before + close.rect.center())
+          + QStringList{u"mousedown"_s, u"1"_s, u"mousemove"_s}
+          + at(before + frame.contentRect().center()) + QStringList{u"mouseup"_s, u"1"_s});
+
+    // Held on the title bar. The compositor moves the window once the program has asked it to,
+    // an answer to the press that may come after a few of the pointer's steps; so the pointer
+    // goes on stepping, up and to the left, until the window follows. The pointer's picture lies
+    // on the title bar then, and the frame is found by its bottom edge.
+    const QPoint grip = before + frame.titleBar().center();
+    point(QStringList{u"mousemove"_s} + at(grip) + QStringList{u"mousedown"_s, u"1"_s});
+    int steps = 0;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     ++steps;
+                     point(QStringList{u"mousemove"_s} + at(grip + QPoint(-steps, -steps)));
+                     photograph(u"pointer-moved"_s, &screen);
+                     origin = findFrameByBottom(screen, frame);
+                     return steps >= 30 || (origin && *origin != before);
+                 },
+                 Patience),
+             "the compositor did not answer");
+    point({u"mouseup"_s, u"1"_s});
+    QVERIFY2(origin, "the program's frame is not on the screen after the drag");
+    QVERIFY2(origin->x() < before.x() && origin->y() < before.y(),
+             "a drag on the title bar did not move the window");
+    QVERIFY2(main->isVisible() && closes.count == 0,
+             "a press on close let go elsewhere closed the window");
+
+    point(QStringList{u"mousemove"_s} + at(*origin + close.rect.center())
+          + QStringList{u"click"_s, u"1"_s});
+    QVERIFY2(QTest::qWaitFor([main] { return main->isHidden(); }, Patience),
+             "the close button did not close the window");
+    // Once, and from the window system, as the compositor's own close comes: a close made by
+    // the program itself hides the last window but does not end the program.
+    QCOMPARE(closes.count, 1);
+    QCOMPARE(closes.spontaneous, 1);
 }
 
 QTEST_MAIN(WaylandWindowsTest)
