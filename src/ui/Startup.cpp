@@ -1,5 +1,6 @@
 #include "ui/Startup.h"
 
+#include "platform/WindowDecoration.h"
 #include "ui/DesignStyle.h"
 #include "ui/Fonts.h"
 
@@ -18,4 +19,5 @@ void prepareApplication()
     QApplication::setFont(tahoma(11));
     if (!dynamic_cast<DesignStyle *>(QApplication::style()))
         QApplication::setStyle(new DesignStyle);
+    chooseWindowDecoration();
 }

@@ -1,18 +1,26 @@
-// The three windows under a Wayland compositor, framed by Qt's own decorations as on a desktop
-// that leaves the frame to the program: each keeps the fixed size of its design (the compositor is
-// told that its least and greatest sizes are that size) and asks for no maximise button, a
-// maximise request (the button that Qt's decorations draw all the same) leaves its size alone, and
-// the dialogs stand over the main window. Run by check-windows beside it, inside a headless
-// compositor; skips on any other platform. With SCRIPTLOTSE_SCREENSHOTS naming a folder, each
-// window is photographed there as the compositor shows it.
+// The three windows under a Wayland compositor that leaves the frame to the program, framed by
+// the program's own frame (src/platform/wayland/): each keeps the fixed size of its design (the
+// compositor is told that its least and greatest sizes are that size), asks for no maximise
+// button and shows none, a maximise request leaves its size alone, and the dialogs stand over the
+// main window. Each window is photographed as the compositor shows it, and the picture shows the
+// program's frame around it with only the buttons the window asks for. Run by check-windows
+// beside it, inside a headless compositor; skips on any other platform. With
+// SCRIPTLOTSE_SCREENSHOTS naming a folder, the pictures are kept there.
 #include "AppUnderTest.h"
+#include "FrameLayout.h"
 #include "SettingsFiles.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+
+#include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -31,11 +39,15 @@ public:
     }
 
     int count = 0;
+    // Of them, those that the window system sent.
+    int spontaneous = 0;
 
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == m_type)
+        if (event->type() == m_type) {
             ++count;
+            spontaneous += event->spontaneous() ? 1 : 0;
+        }
         return false;
     }
 
@@ -52,15 +64,13 @@ bool showDrawn(QWidget *window)
            && QTest::qWaitFor([&paints] { return paints.count > 0; }, Patience);
 }
 
-// The compositor's picture of the screen as `name`.png in the folder that
-// SCRIPTLOTSE_SCREENSHOTS names; nothing without one.
-void photograph(const QString &name)
+// The compositor's picture of the whole screen, kept as `name`.png in the folder that
+// SCRIPTLOTSE_SCREENSHOTS names, if any.
+void photograph(const QString &name, QImage *picture)
 {
     const QString folder = qEnvironmentVariable("SCRIPTLOTSE_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
     // weston-screenshooter writes wayland-screenshot-<time>.png into its working directory.
-    QTemporaryDir shot(QDir(folder).filePath(u"shot-XXXXXX"_s));
+    QTemporaryDir shot;
     QVERIFY(shot.isValid());
     QProcess shooter;
     shooter.setWorkingDirectory(shot.path());
@@ -74,9 +84,129 @@ void photograph(const QString &name)
     QCOMPARE(shooter.exitCode(), 0);
     const QStringList pictures = QDir(shot.path()).entryList({u"*.png"_s});
     QCOMPARE(pictures.size(), 1);
+    const QString taken = QDir(shot.path()).filePath(pictures.first());
+    QVERIFY(picture->load(taken));
+    *picture = picture->convertToFormat(QImage::Format_RGB32);
+    if (folder.isEmpty())
+        return;
     const QString target = QDir(folder).filePath(name + u".png"_s);
     QFile::remove(target);
-    QVERIFY(QFile::rename(QDir(shot.path()).filePath(pictures.first()), target));
+    QVERIFY(QFile::copy(taken, target));
+}
+
+bool isTitleBarColour(QRgb pixel)
+{
+    return pixel == FrameLayout::ActiveTitle || pixel == FrameLayout::InactiveTitle;
+}
+
+// The first row of `screen`, from the top, that holds a run of pixels for which `matches` holds
+// exactly `width` long: its left end, or nothing.
+template <typename Matches>
+std::optional<QPoint> findRun(const QImage &screen, int width, Matches matches)
+{
+    for (int y = 0; y < screen.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
+        int x = 0;
+        while (x < screen.width()) {
+            if (!matches(row[x])) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < screen.width() && row[x] == row[start])
+                ++x;
+            if (x - start == width)
+                return QPoint(start, y);
+        }
+    }
+    return std::nullopt;
+}
+
+// Where the title bar of the program's frame around a window of `frame` shows on `screen`: the
+// first row that holds a run of the title bar's colour exactly as wide as the title bar (its top
+// row, above the icon, the title and the buttons). The frame's top left corner is returned;
+// nothing where there is none.
+std::optional<QPoint> findFrame(const QImage &screen, const FrameLayout &frame)
+{
+    const std::optional<QPoint> bar = findRun(screen, frame.titleBar().width(), isTitleBarColour);
+    if (!bar)
+        return std::nullopt;
+    return *bar - frame.titleBar().topLeft();
+}
+
+// The same by the frame's bottom edge, a dark line as wide as the frame, which the pointer's
+// picture on the title bar leaves alone.
+std::optional<QPoint> findFrameByBottom(const QImage &screen, const FrameLayout &frame)
+{
+    const std::optional<QPoint> edge = findRun(screen, frame.surfaceSize().width(), [](QRgb pixel) {
+        return pixel == FrameLayout::DarkShadow;
+    });
+    if (!edge)
+        return std::nullopt;
+    return *edge - QPoint(0, frame.surfaceSize().height() - 1);
+}
+
+// Checks that `screen` shows the program's frame around `window` with exactly the buttons its
+// layout places: each of them drawn, and between the title and the frame's right side nothing
+// else, every column of the title bar outside them plain, where another button (a maximise
+// button) would show.
+void checkFrameShown(const QImage &screen, QWindow *window, const QString &picture)
+{
+    const FrameLayout frame(window->size(), window->type(), window->flags(),
+                            window->minimumSize() != window->maximumSize());
+    const std::optional<QPoint> origin = findFrame(screen, frame);
+    QVERIFY2(origin, qPrintable(u"no title bar of the program's frame on the screen (%1.png)"_s.arg(
+                         picture)));
+    const QRect bar = frame.titleBar().translated(*origin);
+    const QRgb barColour = screen.pixel(bar.topLeft());
+
+    QList<QRect> buttons;
+    for (const FrameLayout::PlacedButton &placed : frame.buttons()) {
+        const QRect shown = placed.rect.translated(*origin);
+        buttons.append(shown);
+        const QImage button = screen.copy(shown);
+        bool signDrawn = false;
+        for (int y = 0; y < button.height() && !signDrawn; ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(button.constScanLine(y));
+            signDrawn = std::any_of(row, row + button.width(),
+                                    [](QRgb pixel) { return qRgb(0, 0, 0) == pixel; });
+        }
+        QVERIFY2(signDrawn, "a button of the window's frame is not drawn");
+    }
+    const int firstColumn = frame.titleRect().translated(*origin).right() + 1;
+    for (int x = firstColumn; x <= bar.right(); ++x) {
+        if (std::any_of(buttons.begin(), buttons.end(), [x](const QRect &button) {
+                return x >= button.left() && x <= button.right();
+            }))
+            continue;
+        for (int y = bar.top(); y <= bar.bottom(); ++y) {
+            if (screen.pixel(x, y) != barColour)
+                QFAIL(qPrintable(u"the title bar shows more than the window's buttons at %1, %2 "
+                                 u"of %3.png"_s.arg(x)
+                                     .arg(y)
+                                     .arg(picture)));
+        }
+    }
+}
+
+// Moves and presses the pointer of the X display that SCRIPTLOTSE_POINTER_DISPLAY names, on which
+// the compositor's output lies at the origin, pixel for pixel: `steps` are xdotool's commands.
+void point(const QStringList &steps)
+{
+    QProcess xdotool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"DISPLAY"_s, qEnvironmentVariable("SCRIPTLOTSE_POINTER_DISPLAY"));
+    xdotool.setProcessEnvironment(environment);
+    xdotool.start(u"xdotool"_s, steps);
+    QVERIFY2(
+        QTest::qWaitFor([&xdotool] { return xdotool.state() == QProcess::NotRunning; }, Patience),
+        "xdotool did not finish");
+    QCOMPARE(xdotool.exitCode(), 0);
+}
+
+QStringList at(QPoint point)
+{
+    return {QString::number(point.x()), QString::number(point.y())};
 }
 
 } // namespace
@@ -89,6 +219,7 @@ private slots:
     void initTestCase();
     void windowsKeepTheirFixedFrame_data();
     void windowsKeepTheirFixedFrame();
+    void frameAnswersThePointer();
 };
 
 void WaylandWindowsTest::initTestCase()
@@ -123,18 +254,25 @@ void WaylandWindowsTest::windowsKeepTheirFixedFrame()
         QVERIFY(showDrawn(window));
     QWindow *handle = window->windowHandle();
 
-    // Framed by Qt's own decorations, which weston leaves to the program.
-    QVERIFY2(!handle->frameMargins().isNull(), "the window has no decorations of Qt's own");
+    // Framed on the program's side, as weston leaves it to the program.
+    QVERIFY2(!handle->frameMargins().isNull(), "the window has no frame of the program's side");
     QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!window->windowFlags().testFlag(Qt::WindowFullscreenButtonHint));
     QCOMPARE(handle->minimumSize(), handle->maximumSize());
     QCOMPARE(window->size(), handle->minimumSize());
     if (window != main)
         QCOMPARE(handle->transientParent(), main->windowHandle());
-    photograph(picture);
+    QImage screen;
+    photograph(picture, &screen);
+    if (QTest::currentTestFailed())
+        return;
+    checkFrameShown(screen, handle, picture);
+    if (QTest::currentTestFailed())
+        return;
 
-    // What the maximise button of Qt's decorations asks for; the compositor answers with the
-    // state, and the window keeps its size.
+    // What a maximise button would ask for, and what the compositor's own means (a key, a
+    // double click on the title, a window menu) may; the compositor answers with the state, and
+    // the window keeps its size.
     const QSize designed = window->size();
     const EventCounter stateChanges(window, QEvent::WindowStateChange);
     handle->setWindowStates(handle->windowStates() | Qt::WindowMaximized);
@@ -142,6 +280,72 @@ void WaylandWindowsTest::windowsKeepTheirFixedFrame()
     QCoreApplication::processEvents();
     QCOMPARE(window->size(), designed);
     QCOMPARE(handle->size(), designed);
+}
+
+// The main window's frame under a pointer (a compositor with a seat; check-windows runs it on
+// weston's X11 backend in a virtual display, and xdotool moves the pointer): a drag on the title
+// bar moves the window with the pointer; a press on close let go over the window does
+// nothing; a click on close asks the window system to close the window, which ends a program
+// with its last window. Skips where there is no pointer to drive.
+void WaylandWindowsTest::frameAnswersThePointer()
+{
+    if (qEnvironmentVariableIsEmpty("SCRIPTLOTSE_POINTER_DISPLAY"))
+        QSKIP("Needs a compositor with a pointer that xdotool moves (tests/wayland/check-windows)");
+
+    AppUnderTest app(settingsBytes(
+        fileLinesWithValues(defaultsWith({{Setting::AviSynthCheck, SettingsToken::False},
+                                          {Setting::ScriptForward, SettingsToken::False}}))));
+    QWidget *main = app.mainWindow.get();
+    QVERIFY(showDrawn(main));
+    QWindow *handle = main->windowHandle();
+    const FrameLayout frame(handle->size(), handle->type(), handle->flags(), false);
+    QImage screen;
+    photograph(u"pointer-before"_s, &screen);
+    std::optional<QPoint> origin = findFrame(screen, frame);
+    QVERIFY2(origin, "no title bar of the program's frame on the screen");
+    const QPoint before = *origin;
+    const EventCounter closes(main, QEvent::Close);
+
+    // A press on close let go over the window's content: nothing, which the drag below, many
+    // answers of the compositor later, shows.
+    const FrameLayout::PlacedButton close = frame.buttons().first();
+    QCOMPARE(close.button, FrameLayout::Button::Close);
+    point(QStringList{u"mousemove"_s} + at(before + close.rect.center())
+          + QStringList{u"mousedown"_s, u"1"_s, u"mousemove"_s}
+          + at(before + frame.contentRect().center()) + QStringList{u"mouseup"_s, u"1"_s});
+
+    // Held on the title bar. The compositor moves the window once the program has asked it to,
+    // an answer to the press that may come after a few of the pointer's steps; so the pointer
+    // goes on stepping, up and to the left, until the window follows. The pointer's picture lies
+    // on the title bar then, and the frame is found by its bottom edge.
+    const QPoint grip = before + frame.titleBar().center();
+    point(QStringList{u"mousemove"_s} + at(grip) + QStringList{u"mousedown"_s, u"1"_s});
+    int steps = 0;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     ++steps;
+                     point(QStringList{u"mousemove"_s} + at(grip + QPoint(-steps, -steps)));
+                     photograph(u"pointer-moved"_s, &screen);
+                     origin = findFrameByBottom(screen, frame);
+                     return steps >= 30 || (origin && *origin != before);
+                 },
+                 Patience),
+             "the compositor did not answer");
+    point({u"mouseup"_s, u"1"_s});
+    QVERIFY2(origin, "the program's frame is not on the screen after the drag");
+    QVERIFY2(origin->x() < before.x() && origin->y() < before.y(),
+             "a drag on the title bar did not move the window");
+    QVERIFY2(main->isVisible() && closes.count == 0,
+             "a press on close let go elsewhere closed the window");
+
+    point(QStringList{u"mousemove"_s} + at(*origin + close.rect.center())
+          + QStringList{u"click"_s, u"1"_s});
+    QVERIFY2(QTest::qWaitFor([main] { return main->isHidden(); }, Patience),
+             "the close button did not close the window");
+    // Once, and from the window system, as the compositor's own close comes: a close made by
+    // the program itself hides the last window but does not end the program.
+    QCOMPARE(closes.count, 1);
+    QCOMPARE(closes.spontaneous, 1);
 }
 
 QTEST_MAIN(WaylandWindowsTest)
