@@ -41,6 +41,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SCRIPTLOTSE_WEB}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-wine")
+# What the Wayland frame needs of the system beside what dpkg-shlibdeps finds
+# (src/platform/wayland/).
+get_property(_frame_depends GLOBAL PROPERTY SCRIPTLOTSE_FRAME_DEPENDS)
+if(_frame_depends)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${_frame_depends}")
+endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS wine)
 set(CPACK_STRIP_FILES ON)
 # Installed as the package will be, into /usr under DESTDIR, whatever the build's own prefix: the

@@ -18,6 +18,14 @@ void chooseWindowDecoration()
 {
     if (qEnvironmentVariableIsSet("QT_WAYLAND_DECORATION"))
         return;
+    // An install keeps the frame in a folder of the program's own below the library folder
+    // (SCRIPTLOTSE_INSTALLED_PLUGINS, relative to the program's folder), which Qt is told of
+    // where the frame is there; the build tree has it beside the program, among Qt's library
+    // paths already.
+    const QString installedFolder = QDir(QCoreApplication::applicationDirPath())
+                                        .filePath(QStringLiteral(SCRIPTLOTSE_INSTALLED_PLUGINS));
+    if (QFileInfo::exists(QDir(installedFolder).filePath(QLatin1StringView(PluginFile))))
+        QCoreApplication::addLibraryPath(QDir::cleanPath(installedFolder));
     const QStringList folders = QCoreApplication::libraryPaths();
     const bool installed = std::any_of(folders.begin(), folders.end(), [](const QString &folder) {
         return QFileInfo::exists(QDir(folder).filePath(QLatin1StringView(PluginFile)));
