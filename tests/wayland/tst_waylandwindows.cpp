@@ -5,20 +5,19 @@
 // main window. Each window is photographed as the compositor shows it, and the picture shows the
 // program's frame around it with only the buttons the window asks for. Under a pointer (on a
 // compositor that has one), the frame moves and closes the main window, and a video dragged from
-// another window through the compositor and let go over the main window is taken. Run by
+// another window (the test's own, and another program's) through the compositor and let go over
+// the main window is taken. Run by
 // check-windows beside it, inside a headless compositor and, for the pointer, on weston's X11
 // backend; skips on any other platform. With SCRIPTLOTSE_SCREENSHOTS naming a folder, the
 // pictures are kept there.
 #include "AppUnderTest.h"
+#include "DragSource.h"
 #include "FrameLayout.h"
 #include "SettingsFiles.h"
 
 #include <QDir>
-#include <QDrag>
 #include <QGuiApplication>
 #include <QImage>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -28,6 +27,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -217,47 +217,90 @@ QStringList at(QPoint point)
     return {QString::number(point.x()), QString::number(point.y())};
 }
 
-// A small window of one colour, found in the compositor's picture by it, that drags `file` as a
-// file manager does (its address, and the same as text) once the pointer moves on it pressed.
-// Frameless, so that the picture shows the colour alone.
-class DragSource : public QWidget
+// The drag's source as the test drives it: a window of the test's own, or of another program as a
+// file manager's is, whose drag's data comes through the compositor.
+class SourceWindow
 {
 public:
-    static constexpr QRgb Colour = 0xff20a060;
+    virtual ~SourceWindow() = default;
+    // Shows the window (again, where the compositor now places it) and waits until it is drawn.
+    virtual bool appear() = 0;
+    virtual bool started() const = 0;
+    virtual bool finished() const = 0;
+    virtual Qt::DropAction result() const = 0;
+};
 
-    explicit DragSource(const QString &file) : m_file(file)
+class OwnSource : public SourceWindow
+{
+public:
+    explicit OwnSource(const QString &file) : m_window(file) {}
+
+    bool appear() override
     {
-        setWindowFlag(Qt::FramelessWindowHint);
-        setFixedSize(96, 64);
-        setAutoFillBackground(true);
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, QColor(Colour));
-        setPalette(colours);
+        m_window.hide();
+        return showDrawn(&m_window);
     }
+    bool started() const override { return m_window.started; }
+    bool finished() const override { return m_window.finished; }
+    Qt::DropAction result() const override { return m_window.result; }
 
-    bool started = false;
-    bool finished = false;
-    Qt::DropAction result = Qt::IgnoreAction;
+private:
+    DragSource m_window;
+};
 
-protected:
-    void mouseMoveEvent(QMouseEvent *event) override
+// drag_source beside the test, which says what it does line by line.
+class OtherProgramSource : public SourceWindow
+{
+public:
+    explicit OtherProgramSource(const QString &file) : m_file(file)
     {
-        if (started || !event->buttons().testFlag(Qt::LeftButton))
-            return;
-        started = true;
-        auto *data = new QMimeData;
-        const QUrl address = QUrl::fromLocalFile(m_file);
-        data->setUrls({address});
-        data->setText(address.toString());
-        auto *drag = new QDrag(this);
-        drag->setMimeData(data);
-        // Runs an event loop of its own until the drop or the drag's end.
-        result = drag->exec(Qt::CopyAction);
-        finished = true;
+        QObject::connect(&m_program, &QProcess::readyReadStandardOutput, [this] {
+            while (m_program.canReadLine())
+                m_lines.append(QString::fromLocal8Bit(m_program.readLine()).trimmed());
+        });
+    }
+    ~OtherProgramSource() override { end(); }
+
+    bool appear() override
+    {
+        end();
+        m_lines.clear();
+        m_program.start(QCoreApplication::applicationDirPath() + u"/drag_source"_s, {m_file});
+        return QTest::qWaitFor(
+                   [this] {
+                       return m_lines.contains(u"shown"_s)
+                              || m_program.state() == QProcess::NotRunning;
+                   },
+                   Patience)
+               && m_lines.contains(u"shown"_s);
+    }
+    bool started() const override { return m_lines.contains(u"started"_s); }
+    bool finished() const override { return !finishLine().isEmpty(); }
+    Qt::DropAction result() const override
+    {
+        return Qt::DropAction(finishLine().section(u' ', 1).toInt());
     }
 
 private:
+    QString finishLine() const
+    {
+        const auto found = std::find_if(m_lines.begin(), m_lines.end(), [](const QString &line) {
+            return line.startsWith(u"finished "_s);
+        });
+        return found == m_lines.end() ? QString() : *found;
+    }
+
+    void end()
+    {
+        if (m_program.state() == QProcess::NotRunning)
+            return;
+        m_program.kill();
+        m_program.waitForFinished(Patience);
+    }
+
     QString m_file;
+    QProcess m_program;
+    QStringList m_lines;
 };
 
 // Sends xdotool's commands (see point()) one step after another from the event loop, without
@@ -481,14 +524,18 @@ void WaylandWindowsTest::frameAnswersThePointer()
 
 void WaylandWindowsTest::aDroppedVideoIsTaken_data()
 {
+    QTest::addColumn<bool>("fromOtherProgram");
     QTest::addColumn<QString>("target");
     // Where on it the video is let go, as a share of its width and height.
     QTest::addColumn<QPointF>("share");
 
     // The path box would take the file's address as text.
-    QTest::newRow("on the path box") << u"videoPathEdit"_s << QPointF(0.5, 0.5);
+    QTest::newRow("on the path box") << false << u"videoPathEdit"_s << QPointF(0.5, 0.5);
     // Beside the box's title, where no control lies: the window takes it.
-    QTest::newRow("on the window") << u"videoFileBox"_s << QPointF(0.9, 0.1);
+    QTest::newRow("on the window") << false << u"videoFileBox"_s << QPointF(0.9, 0.1);
+    // Qt hands a drag of the program's own over as it is; another program's data comes through
+    // the compositor.
+    QTest::newRow("from another program") << true << u"videoPathEdit"_s << QPointF(0.5, 0.5);
 }
 
 // A video dragged from another window and let go over the main window, through the compositor
@@ -497,6 +544,7 @@ void WaylandWindowsTest::aDroppedVideoIsTaken_data()
 // open dialog's choice would. Skips where there is no pointer to drive.
 void WaylandWindowsTest::aDroppedVideoIsTaken()
 {
+    QFETCH(bool, fromOtherProgram);
     QFETCH(QString, target);
     QFETCH(QPointF, share);
     if (qEnvironmentVariableIsEmpty("SCRIPTLOTSE_POINTER_DISPLAY"))
@@ -531,16 +579,17 @@ void WaylandWindowsTest::aDroppedVideoIsTaken()
 
     // The compositor places a new window where it likes; shown again until it lies beside the
     // main window, where the pointer presses on it alone.
-    DragSource source(video);
+    const std::unique_ptr<SourceWindow> source =
+        fromOtherProgram ? std::unique_ptr<SourceWindow>(new OtherProgramSource(video))
+                         : std::make_unique<OwnSource>(video);
     std::optional<QPoint> sourceOnScreen;
     for (int shown = 0; shown < 10 && !sourceOnScreen; ++shown) {
-        source.hide();
-        QVERIFY(showDrawn(&source));
+        QVERIFY2(source->appear(), "the drag's source did not show");
         photograph(u"drop-source"_s, &screen);
-        sourceOnScreen =
-            findRun(screen, source.width(), [](QRgb pixel) { return pixel == DragSource::Colour; });
+        sourceOnScreen = findRun(screen, DragSource::Size.width(),
+                                 [](QRgb pixel) { return pixel == DragSource::Colour; });
         QVERIFY2(sourceOnScreen, "the drag's source is not on the screen");
-        if (QRect(*sourceOnScreen, source.size()).intersects(mainOnScreen))
+        if (QRect(*sourceOnScreen, DragSource::Size).intersects(mainOnScreen))
             sourceOnScreen.reset();
     }
     QVERIFY2(sourceOnScreen, "the compositor placed the drag's source over the main window");
@@ -548,7 +597,7 @@ void WaylandWindowsTest::aDroppedVideoIsTaken()
     // The window hears of each of the compositor's drag events before the control under the
     // pointer does.
     const EventCounter moves(handle, QEvent::DragMove);
-    const QPoint from = *sourceOnScreen + source.rect().center();
+    const QPoint from = *sourceOnScreen + QRect(QPoint(), DragSource::Size).center();
     const QPoint to = targetOnScreen.topLeft()
                       + QPoint(qRound(share.x() * (targetOnScreen.width() - 1)),
                                qRound(share.y() * (targetOnScreen.height() - 1)));
@@ -559,7 +608,7 @@ void WaylandWindowsTest::aDroppedVideoIsTaken()
         [from](int sent) {
             return QStringList{u"mousemove"_s} + at(from + QPoint(2 + sent % 2, 0));
         },
-        [&source] { return source.started; });
+        [&source] { return source->started(); });
     constexpr int Steps = 12;
     for (int step = 1; step <= Steps; ++step)
         walk.add(QStringList{u"mousemove"_s} + at(from + (to - from) * step / Steps));
@@ -577,16 +626,17 @@ void WaylandWindowsTest::aDroppedVideoIsTaken()
     });
     giveUp.start(Patience);
     walk.start();
-    QVERIFY2(QTest::qWaitFor([&] { return walk.isOver() && (source.finished || !source.started); },
-                             Patience * 2),
-             "the drag did not end");
+    QVERIFY2(
+        QTest::qWaitFor([&] { return walk.isOver() && (source->finished() || !source->started()); },
+                        Patience * 2),
+        "the drag did not end");
     if (!walk.isOver() || !walk.failure.isEmpty())
         point({u"mouseup"_s, u"1"_s});
     QVERIFY2(walk.failure.isEmpty(), qPrintable(walk.failure));
-    QVERIFY2(source.started, "no drag started on the source");
+    QVERIFY2(source->started(), "no drag started on the source");
 
     QCOMPARE(main->videoPathEdit->text(), video);
-    QCOMPARE(source.result, Qt::CopyAction);
+    QCOMPARE(source->result(), Qt::CopyAction);
 }
 
 QTEST_MAIN(WaylandWindowsTest)
