@@ -3,10 +3,15 @@
 // compositor is told that its least and greatest sizes are that size), asks for no maximise
 // button and shows none, a maximise request leaves its size alone, and the dialogs stand over the
 // main window. Each window is photographed as the compositor shows it, and the picture shows the
-// program's frame around it with only the buttons the window asks for. Run by check-windows
-// beside it, inside a headless compositor; skips on any other platform. With
-// SCRIPTLOTSE_SCREENSHOTS naming a folder, the pictures are kept there.
+// program's frame around it with only the buttons the window asks for. Under a pointer (on a
+// compositor that has one), the frame moves and closes the main window, and a video dragged from
+// another window (the test's own, and another program's) through the compositor and let go over
+// the main window is taken. Run by
+// check-windows beside it, inside a headless compositor and, for the pointer, on weston's X11
+// backend; skips on any other platform. With SCRIPTLOTSE_SCREENSHOTS naming a folder, the
+// pictures are kept there.
 #include "AppUnderTest.h"
+#include "DragSource.h"
 #include "FrameLayout.h"
 #include "SettingsFiles.h"
 
@@ -17,9 +22,12 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -29,13 +37,13 @@ namespace {
 // A compositor on a loaded machine may answer slowly; every wait is for a condition.
 constexpr int Patience = 30000;
 
-// Counts the events of one type that reach a widget.
+// Counts the events of one type that reach a widget or window.
 class EventCounter : public QObject
 {
 public:
-    EventCounter(QWidget *widget, QEvent::Type type) : m_type(type)
+    EventCounter(QObject *receiver, QEvent::Type type) : m_type(type)
     {
-        widget->installEventFilter(this);
+        receiver->installEventFilter(this);
     }
 
     int count = 0;
@@ -209,6 +217,170 @@ QStringList at(QPoint point)
     return {QString::number(point.x()), QString::number(point.y())};
 }
 
+// The drag's source as the test drives it: a window of the test's own, or of another program as a
+// file manager's is, whose drag's data comes through the compositor.
+class SourceWindow
+{
+public:
+    virtual ~SourceWindow() = default;
+    // Shows the window (again, where the compositor now places it) and waits until it is drawn.
+    virtual bool appear() = 0;
+    virtual bool started() const = 0;
+    virtual bool finished() const = 0;
+    virtual Qt::DropAction result() const = 0;
+};
+
+class OwnSource : public SourceWindow
+{
+public:
+    explicit OwnSource(const QString &file) : m_window(file) {}
+
+    bool appear() override
+    {
+        m_window.hide();
+        return showDrawn(&m_window);
+    }
+    bool started() const override { return m_window.started; }
+    bool finished() const override { return m_window.finished; }
+    Qt::DropAction result() const override { return m_window.result; }
+
+private:
+    DragSource m_window;
+};
+
+// drag_source beside the test, which says what it does line by line.
+class OtherProgramSource : public SourceWindow
+{
+public:
+    explicit OtherProgramSource(const QString &file) : m_file(file)
+    {
+        QObject::connect(&m_program, &QProcess::readyReadStandardOutput, [this] {
+            while (m_program.canReadLine())
+                m_lines.append(QString::fromLocal8Bit(m_program.readLine()).trimmed());
+        });
+    }
+    ~OtherProgramSource() override { end(); }
+
+    bool appear() override
+    {
+        end();
+        m_lines.clear();
+        m_program.start(QCoreApplication::applicationDirPath() + u"/drag_source"_s, {m_file});
+        return QTest::qWaitFor(
+                   [this] {
+                       return m_lines.contains(u"shown"_s)
+                              || m_program.state() == QProcess::NotRunning;
+                   },
+                   Patience)
+               && m_lines.contains(u"shown"_s);
+    }
+    bool started() const override { return m_lines.contains(u"started"_s); }
+    bool finished() const override { return !finishLine().isEmpty(); }
+    Qt::DropAction result() const override
+    {
+        return Qt::DropAction(finishLine().section(u' ', 1).toInt());
+    }
+
+private:
+    QString finishLine() const
+    {
+        const auto found = std::find_if(m_lines.begin(), m_lines.end(), [](const QString &line) {
+            return line.startsWith(u"finished "_s);
+        });
+        return found == m_lines.end() ? QString() : *found;
+    }
+
+    void end()
+    {
+        if (m_program.state() == QProcess::NotRunning)
+            return;
+        m_program.kill();
+        m_program.waitForFinished(Patience);
+    }
+
+    QString m_file;
+    QProcess m_program;
+    QStringList m_lines;
+};
+
+// Sends xdotool's commands (see point()) one step after another from the event loop, without
+// waiting in between. A drag started under the pointer runs an event loop of its own until the
+// drop, inside whatever wait the test is in, so the steps that lead to the drop cannot be sent
+// from the test's own code. A step with a condition is sent again, with the number of times it
+// was sent before, until the condition holds once it is sent.
+class PointerWalk : public QObject
+{
+public:
+    using Commands = std::function<QStringList(int sent)>;
+
+    void add(const QStringList &commands)
+    {
+        m_steps.append({[commands](int) { return commands; }, {}});
+    }
+    void add(const Commands &commands, const std::function<bool()> &until)
+    {
+        m_steps.append({commands, until});
+    }
+
+    void start()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"DISPLAY"_s, qEnvironmentVariable("SCRIPTLOTSE_POINTER_DISPLAY"));
+        m_xdotool.setProcessEnvironment(environment);
+        connect(&m_xdotool, &QProcess::finished, this, [this](int exitCode) {
+            if (m_next >= m_steps.size())
+                return;
+            if (exitCode != 0) {
+                stop(u"xdotool failed: "_s
+                     + QString::fromLocal8Bit(m_xdotool.readAllStandardError()));
+                return;
+            }
+            const Step &step = m_steps.at(m_next);
+            ++m_sent;
+            if (!step.until || step.until()) {
+                ++m_next;
+                m_sent = 0;
+            }
+            // From the event loop, where the program takes in what the compositor answered.
+            QTimer::singleShot(0, this, &PointerWalk::send);
+        });
+        send();
+    }
+
+    // Sends nothing further, with `why` as the walk's failure.
+    void stop(const QString &why)
+    {
+        if (isOver())
+            return;
+        failure = why;
+        m_next = m_steps.size();
+    }
+
+    bool isOver() const
+    {
+        return m_next >= m_steps.size() && m_xdotool.state() == QProcess::NotRunning;
+    }
+    QString failure;
+
+private:
+    struct Step
+    {
+        Commands commands;
+        std::function<bool()> until;
+    };
+
+    void send()
+    {
+        if (m_next < m_steps.size())
+            m_xdotool.start(u"xdotool"_s, m_steps.at(m_next).commands(m_sent));
+    }
+
+    QList<Step> m_steps;
+    qsizetype m_next = 0;
+    int m_sent = 0;
+    QProcess m_xdotool;
+};
+
 } // namespace
 
 class WaylandWindowsTest : public QObject
@@ -220,6 +392,8 @@ private slots:
     void windowsKeepTheirFixedFrame_data();
     void windowsKeepTheirFixedFrame();
     void frameAnswersThePointer();
+    void aDroppedVideoIsTaken_data();
+    void aDroppedVideoIsTaken();
 };
 
 void WaylandWindowsTest::initTestCase()
@@ -346,6 +520,123 @@ void WaylandWindowsTest::frameAnswersThePointer()
     // the program itself hides the last window but does not end the program.
     QCOMPARE(closes.count, 1);
     QCOMPARE(closes.spontaneous, 1);
+}
+
+void WaylandWindowsTest::aDroppedVideoIsTaken_data()
+{
+    QTest::addColumn<bool>("fromOtherProgram");
+    QTest::addColumn<QString>("target");
+    // Where on it the video is let go, as a share of its width and height.
+    QTest::addColumn<QPointF>("share");
+
+    // The path box would take the file's address as text.
+    QTest::newRow("on the path box") << false << u"videoPathEdit"_s << QPointF(0.5, 0.5);
+    // Beside the box's title, where no control lies: the window takes it.
+    QTest::newRow("on the window") << false << u"videoFileBox"_s << QPointF(0.9, 0.1);
+    // Qt hands a drag of the program's own over as it is; another program's data comes through
+    // the compositor.
+    QTest::newRow("from another program") << true << u"videoPathEdit"_s << QPointF(0.5, 0.5);
+}
+
+// A video dragged from another window and let go over the main window, through the compositor
+// as a drag from a file manager comes (check-windows runs it on weston's X11 backend in a
+// virtual display, and xdotool moves the pointer): the path box shows the video's path, as the
+// open dialog's choice would. Skips where there is no pointer to drive.
+void WaylandWindowsTest::aDroppedVideoIsTaken()
+{
+    QFETCH(bool, fromOtherProgram);
+    QFETCH(QString, target);
+    QFETCH(QPointF, share);
+    if (qEnvironmentVariableIsEmpty("SCRIPTLOTSE_POINTER_DISPLAY"))
+        QSKIP("Needs a compositor with a pointer that xdotool moves (tests/wayland/check-windows)");
+
+    AppUnderTest app(settingsBytes(
+        fileLinesWithValues(defaultsWith({{Setting::AviSynthCheck, SettingsToken::False},
+                                          {Setting::AutoStart, SettingsToken::False},
+                                          {Setting::ScriptForward, SettingsToken::False}}))));
+    const QString video = app.path(u"holiday film.avi"_s);
+    QFile file(video);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // The first bytes of an AVI file; the program goes by the path alone.
+    QVERIFY(file.write(QByteArray("RIFF\4\0\0\0AVI ", 12)) == 12);
+    file.close();
+
+    // Out of the way of the pictures below.
+    point(QStringList{u"mousemove"_s} + at(QPoint(1023, 767)));
+    MainWindow *main = app.mainWindow.get();
+    QVERIFY(showDrawn(main));
+    QWindow *handle = main->windowHandle();
+    const FrameLayout frame(handle->size(), handle->type(), handle->flags(), false);
+    QImage screen;
+    photograph(u"drop-before"_s, &screen);
+    const std::optional<QPoint> origin = findFrame(screen, frame);
+    QVERIFY2(origin, "no title bar of the program's frame on the screen");
+    const QRect mainOnScreen(*origin, frame.surfaceSize());
+    const QPoint content = *origin + frame.contentRect().topLeft();
+    QWidget *over = main->findChild<QWidget *>(target);
+    QVERIFY(over);
+    const QRect targetOnScreen(content + over->mapTo(main, QPoint()), over->size());
+
+    // The compositor places a new window where it likes; shown again until it lies beside the
+    // main window, where the pointer presses on it alone.
+    const std::unique_ptr<SourceWindow> source =
+        fromOtherProgram ? std::unique_ptr<SourceWindow>(new OtherProgramSource(video))
+                         : std::make_unique<OwnSource>(video);
+    std::optional<QPoint> sourceOnScreen;
+    for (int shown = 0; shown < 10 && !sourceOnScreen; ++shown) {
+        QVERIFY2(source->appear(), "the drag's source did not show");
+        photograph(u"drop-source"_s, &screen);
+        sourceOnScreen = findRun(screen, DragSource::Size.width(),
+                                 [](QRgb pixel) { return pixel == DragSource::Colour; });
+        QVERIFY2(sourceOnScreen, "the drag's source is not on the screen");
+        if (QRect(*sourceOnScreen, DragSource::Size).intersects(mainOnScreen))
+            sourceOnScreen.reset();
+    }
+    QVERIFY2(sourceOnScreen, "the compositor placed the drag's source over the main window");
+
+    // The window hears of each of the compositor's drag events before the control under the
+    // pointer does.
+    const EventCounter moves(handle, QEvent::DragMove);
+    const QPoint from = *sourceOnScreen + QRect(QPoint(), DragSource::Size).center();
+    const QPoint to = targetOnScreen.topLeft()
+                      + QPoint(qRound(share.x() * (targetOnScreen.width() - 1)),
+                               qRound(share.y() * (targetOnScreen.height() - 1)));
+    PointerWalk walk;
+    walk.add(QStringList{u"mousemove"_s} + at(from) + QStringList{u"mousedown"_s, u"1"_s});
+    // The drag starts on the first move the program takes in with the button held.
+    walk.add(
+        [from](int sent) {
+            return QStringList{u"mousemove"_s} + at(from + QPoint(2 + sent % 2, 0));
+        },
+        [&source] { return source->started(); });
+    constexpr int Steps = 12;
+    for (int step = 1; step <= Steps; ++step)
+        walk.add(QStringList{u"mousemove"_s} + at(from + (to - from) * step / Steps));
+    // Let go once the window has heard of the drag from the compositor twice: the enter, and a
+    // move after the program's answer to it.
+    walk.add([to](int sent) { return QStringList{u"mousemove"_s} + at(to + QPoint(sent % 2, 0)); },
+             [&moves] { return moves.count >= 2; });
+    walk.add({u"mouseup"_s, u"1"_s});
+    // Should the compositor never end the drag, its event loop is left all the same.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, &walk, [&walk] {
+        walk.stop(u"the drag did not reach its target"_s);
+        QDrag::cancel();
+    });
+    giveUp.start(Patience);
+    walk.start();
+    QVERIFY2(
+        QTest::qWaitFor([&] { return walk.isOver() && (source->finished() || !source->started()); },
+                        Patience * 2),
+        "the drag did not end");
+    if (!walk.isOver() || !walk.failure.isEmpty())
+        point({u"mouseup"_s, u"1"_s});
+    QVERIFY2(walk.failure.isEmpty(), qPrintable(walk.failure));
+    QVERIFY2(source->started(), "no drag started on the source");
+
+    QCOMPARE(main->videoPathEdit->text(), video);
+    QCOMPARE(source->result(), Qt::CopyAction);
 }
 
 QTEST_MAIN(WaylandWindowsTest)
