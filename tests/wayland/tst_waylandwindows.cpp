@@ -635,6 +635,9 @@ void WaylandWindowsTest::aDroppedVideoIsTaken()
     QVERIFY2(walk.failure.isEmpty(), qPrintable(walk.failure));
     QVERIFY2(source->started(), "no drag started on the source");
 
+    // The main window as the user sees it after the drop, the video's path in its box.
+    photograph(u"drop-taken-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'),
+               &screen);
     QCOMPARE(main->videoPathEdit->text(), video);
     QCOMPARE(source->result(), Qt::CopyAction);
 }
