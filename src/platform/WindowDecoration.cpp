@@ -18,10 +18,10 @@ void chooseWindowDecoration()
 {
     if (qEnvironmentVariableIsSet("QT_WAYLAND_DECORATION"))
         return;
-    // An install keeps the frame in a folder of the program's own below the library folder
-    // (SCRIPTLOTSE_INSTALLED_PLUGINS, relative to the program's folder), which Qt is told of
-    // where the frame is there; the build tree has it beside the program, among Qt's library
-    // paths already.
+    // An install keeps the frame below the library folder (SCRIPTLOTSE_INSTALLED_PLUGINS,
+    // relative to the program's folder), which Qt does not search by itself: where the frame lies
+    // there, that folder is added to Qt's library paths. The build tree keeps the frame beside the
+    // program, which Qt searches already.
     const QString installedFolder = QDir(QCoreApplication::applicationDirPath())
                                         .filePath(QStringLiteral(SCRIPTLOTSE_INSTALLED_PLUGINS));
     if (QFileInfo::exists(QDir(installedFolder).filePath(QLatin1StringView(PluginFile))))
